@@ -1,0 +1,50 @@
+// Simple window controls: picture buttons, push buttons, labels and picture boxes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/colour.h"
+
+namespace pomuru::platform {
+
+class PictureButton {
+  public:
+    virtual ~PictureButton() = default;
+    virtual bool Enabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    std::function<void()> onClick;
+};
+
+class CommandButton {
+  public:
+    virtual ~CommandButton() = default;
+    virtual std::string Caption() const = 0;
+    // Presses the button as a click, Enter (default button) or Escape (cancel button) would.
+    virtual void click() = 0;
+    std::function<void()> onClick;
+};
+
+class Label {
+  public:
+    virtual ~Label() = default;
+    virtual std::string Caption() const = 0;
+    virtual void setCaption(std::string_view caption) = 0;
+    virtual bool Visible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual void Refresh() = 0;
+};
+
+// A borderless picture box that sizes itself to its picture.
+class ImageBox {
+  public:
+    virtual ~ImageBox() = default;
+    virtual double Left() const = 0;
+    virtual double Top() const = 0;
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+    virtual void setTop(double twips) = 0;
+};
+
+}  // namespace pomuru::platform

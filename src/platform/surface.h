@@ -1,0 +1,92 @@
+// A drawing surface with a persistent image, a transient layer over it and shapes above both.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/colour.h"
+#include "platform/font.h"
+#include "platform/picture.h"
+#include "platform/shape.h"
+
+namespace pomuru::platform {
+
+enum class SurfaceBorder {
+    None,
+    Sunken,  // two pixels each side, as the classic picture box draws it
+};
+
+struct SurfaceStyle {
+    Rgb backColour = RGB(192, 192, 192);
+    SurfaceBorder border = SurfaceBorder::Sunken;
+    bool autoRedraw = false;
+};
+
+// Mouse buttons as the handlers receive them: 1 left, 2 right, 4 middle.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+class Surface {
+  public:
+    virtual ~Surface() = default;
+
+    // Outer geometry in the container's twips.
+    virtual double Left() const = 0;
+    virtual double Top() const = 0;
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+    virtual void setLeft(double twips) = 0;
+    virtual void setTop(double twips) = 0;
+    virtual void setWidth(double twips) = 0;
+    virtual void setHeight(double twips) = 0;
+    // Inner size in twips: the drawing area inside the border.
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+
+    virtual bool Visible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+
+    virtual Rgb ForeColor() const = 0;
+    virtual void setForeColor(Rgb colour) = 0;
+    virtual Rgb BackColor() const = 0;
+    // While true, drawing goes into the persistent image; while false, into the transient layer.
+    virtual bool AutoRedraw() const = 0;
+    virtual void setAutoRedraw(bool on) = 0;
+    // Erases the persistent image to the back colour while AutoRedraw is on, else the transient
+    // layer.
+    virtual void Cls() = 0;
+
+    // Filled box between two corners, in drawing twips.
+    virtual void fillBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    void fillBox(double x1, double y1, double x2, double y2) {
+        fillBox(x1, y1, x2, y2, ForeColor());
+    }
+
+    // Copies a source rectangle of `picture` (given in this surface's twips, converted with the
+    // screen's twips per pixel) into a destination rectangle, stretching, each pixel the bitwise
+    // AND of source and destination.
+    virtual void PaintPicture(const Picture& picture, double destLeft, double destTop,
+                              double destWidth, double destHeight, double srcLeft, double srcTop,
+                              double srcWidth, double srcHeight) = 0;
+
+    virtual void setFont(const FontSpec& font) = 0;
+    virtual double TextWidth(std::string_view text) const = 0;
+    virtual double TextHeight(std::string_view text) const = 0;
+
+    // Shapes are owned by the surface and drawn above its images in creation order.
+    virtual Shape& addShape(const ShapeStyle& style, const ShapeBox& box, bool visible) = 0;
+
+    // Pixel read-back in device-independent pixels of the drawing area: the persistent image alone,
+    // and what the surface shows (image, transient layer and shapes).
+    virtual Rgb imagePixel(int x, int y) const = 0;
+    virtual Rgb shownPixel(int x, int y) const = 0;
+
+    // Events; positions in drawing twips.
+    std::function<void(int button, int shift, double x, double y)> onMouseDown;
+    std::function<void(int button, int shift, double x, double y)> onMouseMove;
+    std::function<void()> onDblClick;
+};
+
+}  // namespace pomuru::platform
