@@ -7,17 +7,16 @@ namespace pomuru {
 
 inline constexpr int kItemSlots = 101;
 
-enum ItemKind : int {
-    kEmpty = 0,
-    kFlowRight = 1,
-    kFlowDown = 2,
-    kFlowLeft = 3,
-    kFlowUp = 4,
-    kGreenPlant = 5,
-    kRedPlant = 6,
-    kPlatform = 7,
-    kStone = 8,
-};
+// Kinds 1 to 4 are flow machines pushing right, down, left and up.
+inline constexpr int kEmpty = 0;
+inline constexpr int kFlowRight = 1;
+inline constexpr int kFlowDown = 2;
+inline constexpr int kFlowLeft = 3;
+inline constexpr int kFlowUp = 4;
+inline constexpr int kGreenPlant = 5;
+inline constexpr int kRedPlant = 6;
+inline constexpr int kPlatform = 7;
+inline constexpr int kStone = 8;
 
 // The name shown in the delete question; empty for 0 and for anything that is no kind.
 std::string_view itemKindName(int kind);

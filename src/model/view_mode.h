@@ -3,13 +3,11 @@
 
 namespace pomuru {
 
-enum ViewMode : int {
-    kNormalView = 0,
-    kPocketMode = 1,
-    kLargeMode = 2,
-    kSpecialMode = 3,
-    kSpecialPocketMode = 4,
-};
+inline constexpr int kNormalView = 0;
+inline constexpr int kPocketMode = 1;
+inline constexpr int kLargeMode = 2;
+inline constexpr int kSpecialMode = 3;
+inline constexpr int kSpecialPocketMode = 4;
 
 // Special mode is on in modes 3 and 4.
 constexpr bool isSpecialMode(double viewmode) {
