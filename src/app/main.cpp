@@ -1,1 +1,44 @@
-int main() { return 1; }  // placeholder until the tank window lands
+// pomuru: create the application, the Qt toolkit and the tank window, and run until the end
+// command.
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/qt_toolkit.h"
+#include "ui/form1.h"
+
+namespace {
+
+// Qt aborts without a display; say so plainly instead.
+bool haveDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0') {
+        return true;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "pomuru: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is "
+                     "set). Start pomuru from a desktop session.\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("pomuru");
+    QGuiApplication::setDesktopFileName("pomuru");
+
+    pomuru::platform::QtToolkit toolkit;
+    // The tank file lives in the working directory.
+    pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
+    form1.Form_Load();
+    form1.Show();
+    return QApplication::exec();
+}

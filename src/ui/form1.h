@@ -1,0 +1,156 @@
+// The tank window: it owns the tank state and every procedure of the program.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/random_source.h"
+#include "model/speed_presets.h"
+#include "model/tank_state.h"
+#include "platform/toolkit.h"
+#include "render/scene.h"
+#include "render/sprites.h"
+
+namespace pomuru::ui {
+
+class Form2;
+class Form4;
+class FrmAbout;
+
+class Form1 {
+  public:
+    // `dataFilePath` is the tank file, pomuru.dat in the working directory for the real program.
+    Form1(platform::Toolkit& toolkit, std::string dataFilePath,
+          std::unique_ptr<RandomSource> random = std::make_unique<UnseededRandom>());
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Start-up, then the toolkit shows the window.
+    void Form_Load();
+    void Show();
+
+    // Life cycle.
+    void initial_Click();
+    void finish_Click();
+    void Form_Unload();
+
+    // Timers.
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Care, speed and display commands.
+    void hiryo_Click();
+    void mizukae_Click();
+    void hiryobutton_Click();
+    void mizukaebutton_Click();
+    void hs_Click();
+    void ms_Click();
+    void ls_Click();
+    void lss_Click();
+    void suiryu_Click();
+    void Item_Click();
+    void suiryuon_Click();
+    void sewa_Click();
+    void version_Click();
+    void jotai_Click();
+
+    // View modes.
+    void ratiosetting();
+    void pocket_Click();
+    void largemode_Click();
+    void special_Click();
+    void specialmode();
+    void pocketkaijo();
+
+    // Pointer.
+    void suiryuki_Click(int index);
+    void setsuiryu(int kind);
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+
+    // Drawing.
+    void display();
+
+    // Entry points for the mini window's pop-up menu.
+    void finishcaller();
+    void hiryocaller();
+    void hscaller();
+    void initialcaller();
+    void jotaicaller();
+    void lscaller();
+    void lsscaller();
+    void mizukaecaller();
+    void mscaller();
+    void suiryucaller();
+
+    TankState& state() { return state_; }
+    const TankState& state() const { return state_; }
+    platform::Toolkit& toolkit() { return toolkit_; }
+    Form4& form4();  // loads the mini window, hidden, on first use
+    Form2& form2();  // loads the status window, hidden, on first use
+    FrmAbout* frmAbout() { return frmAbout_.get(); }  // null while not loaded
+    void unloadAbout();
+    double& aboutAngle() { return aboutAngle_; }
+
+    // Controls, named as the window's layout names them.
+    std::unique_ptr<platform::Window> window;
+    platform::PictureButton* hiryobutton = nullptr;
+    platform::PictureButton* mizukaebutton = nullptr;
+    std::array<platform::PictureButton*, 8> suiryuki{};
+    platform::PictureButton* suiryuon = nullptr;
+    platform::Surface* Picture1 = nullptr;
+    std::unique_ptr<platform::Picture> Picture2;  // the sprite sheet
+    render::FloorRect Shape2;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Shape* bubble = nullptr;
+    platform::Shape* pomuru = nullptr;
+    std::unique_ptr<platform::Timer> Timer1;
+    std::unique_ptr<platform::Timer> Timer2;
+
+    struct Menus {
+        platform::MenuItem* config = nullptr;
+        platform::MenuItem* initial = nullptr;
+        platform::MenuItem* disp = nullptr;
+        platform::MenuItem* hs = nullptr;
+        platform::MenuItem* ms = nullptr;
+        platform::MenuItem* ls = nullptr;
+        platform::MenuItem* lss = nullptr;
+        platform::MenuItem* suiryu = nullptr;
+        platform::MenuItem* Item = nullptr;
+        platform::MenuItem* pocket = nullptr;
+        platform::MenuItem* largemode = nullptr;
+        platform::MenuItem* special = nullptr;
+        platform::MenuItem* sewa = nullptr;
+        platform::MenuItem* mizukae = nullptr;
+        platform::MenuItem* hiryo = nullptr;
+        platform::MenuItem* jotai = nullptr;
+        platform::MenuItem* finish = nullptr;
+        platform::MenuItem* version = nullptr;
+    } menu;
+
+  private:
+    void buildLayout();
+    void buildMenus();
+    void runPreset(SpeedPresetId id);
+    void drawPreview(double x, double y);
+    render::SceneViews sceneViews();
+    render::SpriteContext spriteContext(const render::SceneViews& views);
+    bool readTank();
+    void mouseDownOnItems(int button, double x, double y);
+    void releaseBubbleFromBall(double x, double y);
+
+    platform::Toolkit& toolkit_;
+    std::string dataFilePath_;
+    std::unique_ptr<RandomSource> random_;
+    TankState state_;
+    std::unique_ptr<Form4> form4_;
+    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<FrmAbout> frmAbout_;
+    std::unique_ptr<FrmAbout> retiredAbout_;
+    double aboutAngle_ = 0;  // the about window's phase, kept while it is unloaded
+};
+
+}  // namespace pomuru::ui

@@ -1,0 +1,42 @@
+// The two timers: the simulation tick and the rising bubble.
+#include "model/bubble.h"
+#include "model/tick.h"
+#include "ui/form1.h"
+#include "ui/form4.h"
+
+namespace pomuru::ui {
+
+void Form1::Timer1_Timer() {
+    const TankBounds bounds{Picture1->ScaleWidth(), Picture1->Top(), Shape2.Top};
+    ShapeBox ball = pomuru->box();
+    ShapeBox rising = bubble->box();
+    const TickOutcome outcome = runTick(state_, ball, rising, bounds);
+    // The shapes move once per tick, however many sub-steps ran.
+    pomuru->setBox(ball);
+    if (outcome.bubbleReleased) {
+        bubble->setBox(rising);
+        Timer2->setEnabled(true);
+    }
+    form4().pomuru->setBox(miniBall(state_));
+}
+
+void Form1::Timer2_Timer() {
+    ShapeBox rising = bubble->box();
+    const BubbleStep step =
+        bubbleRiseStep(state_, rising, Picture1->ScaleWidth(), Picture1->ScaleHeight(), *random_);
+    switch (step) {
+        case BubbleStep::StopTimer:
+            Timer2->setEnabled(false);
+            return;
+        case BubbleStep::Rising:
+            bubble->setVisible(true);
+            bubble->setBox(rising);
+            return;
+        case BubbleStep::Vanished:
+            bubble->setBox(rising);
+            bubble->setVisible(false);
+            return;
+    }
+}
+
+}  // namespace pomuru::ui

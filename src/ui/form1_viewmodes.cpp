@@ -1,0 +1,90 @@
+// The view modes: pocket, large and special, and the way back to the tank window.
+#include "model/view_mode.h"
+#include "ui/form1.h"
+#include "ui/form4.h"
+#include "ui/texts.h"
+
+namespace pomuru::ui {
+
+void Form1::ratiosetting() {
+    Form4& mini = form4();
+    state_.ratio = Picture1->ScaleHeight() / mini.Picture1->ScaleHeight();
+    mini.Shape1.Height = Shape2.Height / state_.ratio;
+    mini.Shape1.Width = Shape2.Width / state_.ratio;
+    mini.Shape1.Top = Shape2.Top / state_.ratio;
+}
+
+void Form1::pocket_Click() {
+    Form4& mini = form4();
+    const bool special = isSpecialMode(state_.viewmode);
+    if (!special) {
+        mini.window->setHeight(1425);
+        mini.window->setWidth(1170);
+        mini.Picture1->setWidth(1095);
+        mini.Picture1->setHeight(1095);
+        ratiosetting();
+    }
+    mini.menu.pocket->setCaption(text::kPocketOff);
+    window->Hide();
+    mini.window->Show();
+    mini.window->setTop(window->Top());
+    mini.window->setLeft(window->Left());
+    state_.viewmode = special ? kSpecialPocketMode : kPocketMode;
+    display();
+}
+
+void Form1::largemode_Click() {
+    Form4& mini = form4();
+    const platform::ScreenMetrics screen = toolkit_.screen();
+    mini.window->setHeight(screen.Height);
+    mini.window->setWidth(mini.window->Height() - 255);
+    mini.Picture1->setHeight(mini.window->Height() - 330);
+    mini.Picture1->setWidth(mini.window->Width() - 75);
+    mini.menu.pocket->setCaption(text::kLargemodeOff);
+    ratiosetting();
+    window->Hide();
+    mini.window->Show();
+    mini.window->setTop(0);
+    mini.window->setLeft(0);
+    state_.viewmode = kLargeMode;
+    display();
+}
+
+void Form1::special_Click() {
+    if (toolkit_.messages().MsgBox(text::kSpecialQuestion, platform::MessageButtons::YesNo) !=
+        platform::vbNo) {
+        specialmode();
+    }
+}
+
+void Form1::specialmode() {
+    Form4& mini = form4();
+    const platform::ScreenMetrics screen = toolkit_.screen();
+    window->setHeight(screen.Height * 0.95);
+    window->setWidth(screen.Width * 0.95);
+    window->setTop(0);
+    window->setLeft(0);
+    Picture1->setWidth(window->Width() - 110);
+    Picture1->setHeight(window->Height() - 1000);
+    Shape2.Top = Picture1->Height() - 545;
+    Shape2.Width = Picture1->Width();
+    mini.window->setHeight(screen.Height * 0.2 + 120);
+    mini.window->setWidth(screen.Width * 0.2);
+    mini.Picture1->setHeight(mini.window->Height() - 320);
+    mini.Picture1->setWidth(mini.window->Width() - 80);
+    ratiosetting();
+    display();
+    state_.viewmode = kSpecialMode;
+    menu.largemode->setEnabled(false);
+    menu.special->setEnabled(false);
+}
+
+void Form1::pocketkaijo() {
+    Form4& mini = form4();
+    mini.window->Hide();
+    window->Show();
+    state_.viewmode = isSpecialMode(state_.viewmode) ? kSpecialMode : kNormalView;
+    display();
+}
+
+}  // namespace pomuru::ui

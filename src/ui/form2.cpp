@@ -1,0 +1,65 @@
+// The status window's layout, the bars drawn when it opens, and its way back.
+#include "ui/form2.h"
+
+#include "ui/form1.h"
+#include "ui/texts.h"
+
+namespace pomuru::ui {
+
+using platform::RGB;
+
+Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
+    window = toolkit.createWindow(
+        platform::WindowStyle{platform::BorderStyle::SizableNoControlBox, false, false, true});
+    window->setCaption(text::kForm2Caption);
+    auto icon = toolkit.loadPicture("icon32.png");
+    window->setIcon(*icon);
+    window->setClientSize(4035, 1605);
+
+    const platform::FontSpec labelFont{std::string(text::kLabelFont), 11.25};
+    Label4 = &window->addLabel(120, 120, 495, 255, text::kLabelFertilizer, labelFont, false);
+    Label5 = &window->addLabel(120, 480, 495, 255, text::kLabelDirt, labelFont, false);
+    Label6 = &window->addLabel(120, 840, 975, 255, text::kLabelGrowth, labelFont, false);
+
+    const platform::SurfaceStyle bar{};  // default back colour and border, no persistent image
+    Picture1 = &window->addSurface(1080, 120, 2895, 255, bar);
+    Picture2 = &window->addSurface(1080, 480, 2895, 255, bar);
+    Picture3 = &window->addSurface(1080, 840, 2895, 255, bar);
+
+    Command1 = &window->addCommandButton(2760, 1200, 1095, 375, text::kBack, false, false);
+    Command1->onClick = [this] { Command1_Click(); };
+}
+
+void Form2::Command1_Click() {
+    form1_.Timer1->setEnabled(true);
+    form1_.window->setEnabled(true);
+    window->Hide();
+}
+
+namespace {
+
+void drawBar(platform::Surface& surface, double value, platform::Rgb colour) {
+    // Product before division, as percentages of the bar's width.
+    surface.fillBox(0, 0, surface.ScaleWidth() * value / 100, surface.ScaleHeight(), colour);
+}
+
+}  // namespace
+
+void Form1::jotai_Click() {
+    Form2& status = form2();
+    status.window->setTop(window->Top() + 1000);
+    status.window->setLeft(window->Left() - 200);
+    status.window->Show();
+    drawBar(*status.Picture1, state_.fertilizer, RGB(0, 255, 0));
+    drawBar(*status.Picture2, state_.dirt, RGB(180, 0, 0));
+    double d = state_.fertilizer - state_.dirt;
+    if (d < 0) {
+        d = 0;
+    }
+    drawBar(*status.Picture3, d, RGB(0, 255, 255));
+    status.Label4->Refresh();
+    Timer1->setEnabled(false);
+    window->setEnabled(false);
+}
+
+}  // namespace pomuru::ui

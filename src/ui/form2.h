@@ -1,0 +1,31 @@
+// The status window: fertilizer, dirt and growth-speed bars, with the tick paused while it is open.
+#pragma once
+
+#include <memory>
+
+#include "platform/toolkit.h"
+
+namespace pomuru::ui {
+
+class Form1;
+
+class Form2 {
+  public:
+    Form2(Form1& form1, platform::Toolkit& toolkit);
+
+    void Command1_Click();
+
+    std::unique_ptr<platform::Window> window;
+    platform::Label* Label4 = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::Label* Label6 = nullptr;
+    platform::Surface* Picture1 = nullptr;  // fertilizer bar
+    platform::Surface* Picture2 = nullptr;  // dirt bar
+    platform::Surface* Picture3 = nullptr;  // growth-speed bar
+    platform::CommandButton* Command1 = nullptr;
+
+  private:
+    Form1& form1_;
+};
+
+}  // namespace pomuru::ui

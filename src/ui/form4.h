@@ -1,0 +1,61 @@
+// The mini window: a small view of the tank with a pop-up menu that forwards to the tank window.
+#pragma once
+
+#include <memory>
+
+#include "platform/toolkit.h"
+#include "render/scene.h"
+
+namespace pomuru::ui {
+
+class Form1;
+
+class Form4 {
+  public:
+    Form4(Form1& form1, platform::Toolkit& toolkit);
+
+    // Pop-up menu handlers; each only forwards.
+    void initial_Click();
+    void hs_Click();
+    void ms_Click();
+    void ls_Click();
+    void lss_Click();
+    void suiryu_Click();
+    void pocket_Click();
+    void mizukae_Click();
+    void hiryo_Click();
+    void jotai_Click();
+    void finish_Click();
+    void Picture1_DblClick();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+
+    std::unique_ptr<platform::Window> window;
+    platform::Surface* Picture1 = nullptr;
+    platform::Shape* pomuru = nullptr;
+    render::FloorRect Shape1;
+
+    struct Menus {
+        platform::MenuItem* pomupop = nullptr;
+        platform::MenuItem* settei = nullptr;
+        platform::MenuItem* initial = nullptr;
+        platform::MenuItem* hyoji = nullptr;
+        platform::MenuItem* hs = nullptr;
+        platform::MenuItem* ms = nullptr;
+        platform::MenuItem* ls = nullptr;
+        platform::MenuItem* lss = nullptr;
+        platform::MenuItem* suiryu = nullptr;
+        platform::MenuItem* pocket = nullptr;
+        platform::MenuItem* sewa = nullptr;
+        platform::MenuItem* mizukae = nullptr;
+        platform::MenuItem* hiryo = nullptr;
+        platform::MenuItem* jotai = nullptr;
+        platform::MenuItem* finish = nullptr;
+    } menu;
+
+  private:
+    void buildMenus();
+
+    Form1& form1_;
+};
+
+}  // namespace pomuru::ui

@@ -1,0 +1,63 @@
+// The about window's layout, version text and the bobbing icon.
+#include "ui/frm_about.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ui/form1.h"
+#include "ui/numeric_text.h"
+#include "ui/texts.h"
+
+namespace pomuru::ui {
+
+namespace {
+// The window's own vertical unit, in twips.
+constexpr double kUnitY = 1.448818;
+}  // namespace
+
+std::string versionCaption(const platform::ProgramVersion& version) {
+    char minor[16];
+    std::snprintf(minor, sizeof minor, "%02d", version.Minor);
+    return "Ver. " + numericText(version.Major) + "." + minor;
+}
+
+FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
+    window = toolkit.createWindow(
+        platform::WindowStyle{platform::BorderStyle::FixedDialog, false, false, false});
+    window->setCaption(text::kAboutCaption);
+    icon_ = toolkit.loadPicture("icon32.png");
+    window->setIcon(*icon_);
+    window->setClientSize(3435, 2040);
+
+    picIcon = &window->addImageBox(240, 240, *icon_);
+    const platform::FontSpec font{"IPAPGothic", 9};
+    lblTitle = &window->addLabel(1080, 120, 645, 240, text::kAboutTitle, font, false);
+    lblVersion = &window->addLabel(1080, 480, 885, 225, "Ver. 1.65", font, false);
+    lblDescription = &window->addLabel(1080, 840, 2085, 810, text::kAboutDescription, font, true);
+    cmdOK = &window->addCommandButton(1200, 1680, 1310, 345, text::kOk, true, true);
+    cmdOK->onClick = [this] { cmdOK_Click(); };
+
+    Timer1 = toolkit.createTimer(50, true);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+void FrmAbout::Form_Load() {
+    lblVersion->setCaption(versionCaption(platform::kProgramVersion));
+}
+
+void FrmAbout::Timer1_Timer() {
+    double& angle = form1_.aboutAngle();
+    angle = angle + 0.4;
+    picIcon->setTop((std::sin(angle) * 50 + 165) * kUnitY);
+}
+
+void FrmAbout::cmdOK_Click() {
+    form1_.unloadAbout();
+}
+
+void FrmAbout::unload() {
+    Timer1->setEnabled(false);
+    window->Hide();
+}
+
+}  // namespace pomuru::ui

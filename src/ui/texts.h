@@ -1,0 +1,61 @@
+// Every text the windows show, exactly as the program shows it.
+#pragma once
+
+#include <string_view>
+
+namespace pomuru::ui::text {
+
+// Tank window.
+inline constexpr std::string_view kForm1Caption = "ぽむる";
+inline constexpr std::string_view kConfig = "設定";
+inline constexpr std::string_view kInitial = "初期化";
+inline constexpr std::string_view kDisp = "表示";
+inline constexpr std::string_view kSuiryu = "水流機";
+inline constexpr std::string_view kItem = "アイテムアイコン";
+inline constexpr std::string_view kPocket = "ポケットモード";
+inline constexpr std::string_view kLargemode = "ラージモード";
+inline constexpr std::string_view kSpecial = "スペシャルモード";
+inline constexpr std::string_view kSewa = "世話";
+inline constexpr std::string_view kMizukae = "水換え";
+inline constexpr std::string_view kHiryo = "肥料";
+inline constexpr std::string_view kJotai = "状態を見る";
+inline constexpr std::string_view kFinish = "終了";
+inline constexpr std::string_view kVersion = "ぽむる";
+
+// Mini window.
+inline constexpr std::string_view kForm4Caption = "pomuru";
+inline constexpr std::string_view kPomupop = "ポップアップ";
+inline constexpr std::string_view kPocketOff = "ポケットモード解除";
+inline constexpr std::string_view kLargemodeOff = "ラージモード解除";
+inline constexpr std::string_view kMiniJotai = "状態";
+
+// Messages; "\r" breaks the line.
+inline constexpr std::string_view kReadFailed =
+    "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。";
+inline constexpr std::string_view kSaveFailed = "ぽむるデータファイルを保存できませんでした。";
+inline constexpr std::string_view kResetQuestion = "本当に初期化しますか？";
+inline constexpr std::string_view kResetTitle = "ぽむるの初期化";
+inline constexpr std::string_view kTooManyItems = "アイテムは100個までです。";
+inline constexpr std::string_view kDeletePrefix = "この";
+inline constexpr std::string_view kDeleteSuffix = "を削除しますか？";
+inline constexpr std::string_view kSpecialQuestion =
+    "スペシャルモードに移行すると、水槽が大きくなりますが\r元に戻すことはできません。\r"
+    "また、ラージモードも使用できなくなります。\rよろしいですか？";
+
+// Status window.
+inline constexpr std::string_view kForm2Caption = "水槽の状態";
+inline constexpr std::string_view kLabelFertilizer = "肥料";
+inline constexpr std::string_view kLabelDirt = "汚れ";
+inline constexpr std::string_view kLabelGrowth = "成長速度";
+inline constexpr std::string_view kBack = "戻る";
+inline constexpr std::string_view kLabelFont = "ＭＳ Ｐゴシック";
+
+// About window.
+inline constexpr std::string_view kAboutCaption = "ﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr std::string_view kAboutTitle = "ぽむる";
+inline constexpr std::string_view kAboutDescription =
+    "北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか"
+    "！？";
+inline constexpr std::string_view kOk = "OK";
+
+}  // namespace pomuru::ui::text
