@@ -1,1 +1,90 @@
-// placeholder until the Qt toolkit lands
+// The toolkit on Qt 6 Widgets.
+#include "platform/qt/qt_toolkit.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QtGlobal>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_message_service.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_program.h"
+#include "platform/qt/qt_timer.h"
+#include "platform/qt/qt_window.h"
+
+namespace pomuru::platform {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+double twipsPerPixel(qreal logicalDpi) {
+    return logicalDpi > 0 ? kTwipsPerInch / logicalDpi : 15.0;
+}
+
+std::shared_ptr<QtProgram> startProgram() {
+    if (QGuiApplication::instance() == nullptr) {
+        qFatal("pomuru: the Qt toolkit needs a QApplication, made before it");
+    }
+    installFontSubstitutions();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return std::make_shared<QtProgram>(15.0, 15.0);
+    }
+    return std::make_shared<QtProgram>(twipsPerPixel(screen->logicalDotsPerInchX()),
+                                       twipsPerPixel(screen->logicalDotsPerInchY()));
+}
+
+}  // namespace
+
+QtToolkit::QtToolkit(MessageService* messages)
+    : program_(startProgram()),
+      qtMessages_(std::make_unique<QtMessageService>(program_)),
+      messages_(messages != nullptr ? messages : qtMessages_.get()) {}
+
+QtToolkit::~QtToolkit() = default;
+
+std::unique_ptr<Window> QtToolkit::createWindow(const WindowStyle& style) {
+    return std::make_unique<QtWindow>(program_, style);
+}
+
+std::unique_ptr<Timer> QtToolkit::createTimer(int intervalMs, bool enabled) {
+    return std::make_unique<QtTimer>(program_, intervalMs, enabled);
+}
+
+std::unique_ptr<Picture> QtToolkit::loadPicture(std::string_view name) {
+    const QString path = QStringLiteral(":/pomuru/") +
+                         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QImage image(path);
+    if (image.isNull()) {
+        qFatal("pomuru: the built-in picture %s is missing or unreadable", qPrintable(path));
+    }
+    return std::make_unique<QtPicture>(std::move(image));
+}
+
+ScreenMetrics QtToolkit::screen() const {
+    ScreenMetrics metrics;
+    metrics.TwipsPerPixelX = program_->twipsPerPixelX();
+    metrics.TwipsPerPixelY = program_->twipsPerPixelY();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect whole = screen->geometry();
+        metrics.Width = whole.width() * metrics.TwipsPerPixelX;
+        metrics.Height = whole.height() * metrics.TwipsPerPixelY;
+    }
+    return metrics;
+}
+
+MessageService& QtToolkit::messages() {
+    return *messages_;
+}
+
+void QtToolkit::endProgram() {
+    program_->end();
+}
+
+bool QtToolkit::endRequested() const {
+    return program_->ended();
+}
+
+}  // namespace pomuru::platform

@@ -1,0 +1,137 @@
+// Picture buttons, push buttons, labels and picture boxes on Qt widgets.
+#include "platform/qt/qt_controls.h"
+
+#include <QKeySequence>
+#include <QPixmap>
+#include <QShortcut>
+#include <vector>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_units.h"
+#include "platform/qt/qt_widget_state.h"
+
+namespace pomuru::platform {
+
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtPictureButton::QtPictureButton(std::shared_ptr<QtProgram> program, QWidget* client,
+                                 const QRect& pixels, const QtPicture& picture)
+    : program_(std::move(program)), button_(new QToolButton(client)) {
+    button_->setGeometry(pixels);
+    button_->setIcon(QIcon(QPixmap::fromImage(picture.image())));
+    button_->setIconSize(picture.image().size());
+    button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Toolbar buttons do not take the keyboard from the tank.
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->show();
+    QObject::connect(button_, &QToolButton::clicked, button_,
+                     [this] { program_->dispatch(onClick); });
+}
+
+bool QtPictureButton::Enabled() const {
+    return enabledSetting(*button_);
+}
+
+void QtPictureButton::setEnabled(bool enabled) {
+    button_->setEnabled(enabled);
+}
+
+QtCommandButton::QtCommandButton(std::shared_ptr<QtProgram> program, QWidget* window,
+                                 QWidget* client, const QRect& pixels, std::string_view caption,
+                                 bool isDefault, bool isCancel)
+    : program_(std::move(program)),
+      button_(new QPushButton(qtText(caption), client)),
+      caption_(caption) {
+    button_->setGeometry(pixels);
+    button_->setDefault(isDefault);
+    button_->show();
+    QObject::connect(button_, &QPushButton::clicked, button_,
+                     [this] { program_->dispatch(onClick); });
+    // Window-wide shortcuts, so the keys press the button wherever the focus is.
+    std::vector<QKeySequence> keys;
+    if (isDefault) {
+        keys.emplace_back(Qt::Key_Return);
+        keys.emplace_back(Qt::Key_Enter);
+    }
+    if (isCancel) {
+        keys.emplace_back(Qt::Key_Escape);
+    }
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button_, [this] { pressByKey(); });
+    }
+}
+
+void QtCommandButton::click() {
+    button_->click();
+}
+
+void QtCommandButton::pressByKey() {
+    if (button_->isEnabled() && button_->isVisible()) {
+        button_->click();
+    }
+}
+
+QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
+                 const FontSpec& font, bool wordWrap)
+    : label_(new QLabel(client)), caption_(caption) {
+    label_->setGeometry(pixels);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setText(qtText(caption));
+    label_->setFont(qtFont(font));
+    label_->setWordWrap(wordWrap);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Transparent: whatever lies under the label shows around its text.
+    label_->setAutoFillBackground(false);
+    label_->show();
+}
+
+void QtLabel::setCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    label_->setText(qtText(caption));
+}
+
+bool QtLabel::Visible() const {
+    return visibleSetting(*label_);
+}
+
+void QtLabel::setVisible(bool visible) {
+    label_->setVisible(visible);
+}
+
+void QtLabel::Refresh() {
+    label_->repaint();
+}
+
+QtImageBox::QtImageBox(std::shared_ptr<QtProgram> program, QWidget* client, QPoint topLeft,
+                       const QtPicture& picture)
+    : program_(std::move(program)), label_(new QLabel(client)) {
+    label_->setPixmap(QPixmap::fromImage(picture.image()));
+    label_->setGeometry(QRect(topLeft, picture.image().size()));
+    label_->show();
+}
+
+double QtImageBox::Left() const {
+    return label_->x() * program_->twipsPerPixelX();
+}
+double QtImageBox::Top() const {
+    return label_->y() * program_->twipsPerPixelY();
+}
+double QtImageBox::Width() const {
+    return label_->width() * program_->twipsPerPixelX();
+}
+double QtImageBox::Height() const {
+    return label_->height() * program_->twipsPerPixelY();
+}
+void QtImageBox::setTop(double twips) {
+    label_->move(label_->x(), toPixels(twips, program_->twipsPerPixelY()));
+}
+
+}  // namespace pomuru::platform

@@ -1,0 +1,17 @@
+// Fonts: the program's font requests as QFonts, with the Windows Japanese families mapped to fonts
+// that Linux desktops have.
+#pragma once
+
+#include <QFont>
+
+#include "platform/font.h"
+
+namespace pomuru::platform {
+
+// Registers the substitutions once per process; the toolkit calls it when it starts.
+void installFontSubstitutions();
+
+// The family (or the application's font when empty) at the requested size in points.
+QFont qtFont(const FontSpec& font);
+
+}  // namespace pomuru::platform

@@ -1,0 +1,85 @@
+// Menu items on QAction.
+#include "platform/qt/qt_menu.h"
+
+#include <QCursor>
+
+namespace pomuru::platform {
+
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtMenuItem::QtMenuItem(std::shared_ptr<QtProgram> program, QWidget* window, QAction* action,
+                       std::function<void()> onBarChanged)
+    : program_(std::move(program)),
+      window_(window),
+      action_(action),
+      onBarChanged_(std::move(onBarChanged)),
+      caption_(action->text().toStdString()) {
+    QObject::connect(action_, &QAction::triggered, action_, [this] { chosen(); });
+}
+
+QtMenuItem::~QtMenuItem() = default;
+
+void QtMenuItem::chosen() {
+    if (submenu_ != nullptr) {
+        return;  // a title: its handler runs when the submenu opens
+    }
+    // Qt ticks a checkable action by itself; the program's handler decides the check instead.
+    action_->setChecked(checked_);
+    program_->dispatch(onClick);
+}
+
+QMenu& QtMenuItem::ensureSubmenu() {
+    if (submenu_ == nullptr) {
+        submenu_ = new QMenu(window_);
+        submenu_->setTitle(qtText(caption_));
+        action_->setMenu(submenu_);
+        QObject::connect(submenu_, &QMenu::aboutToShow, submenu_,
+                         [this] { program_->dispatch(onClick); });
+    }
+    return *submenu_;
+}
+
+MenuItem& QtMenuItem::addItem(std::string_view caption) {
+    QAction* child = ensureSubmenu().addAction(qtText(caption));
+    children_.push_back(std::make_unique<QtMenuItem>(program_, window_, child));
+    return *children_.back();
+}
+
+void QtMenuItem::addSeparator() {
+    ensureSubmenu().addSeparator();
+}
+
+void QtMenuItem::setCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    action_->setText(qtText(caption));
+    if (submenu_ != nullptr) {
+        submenu_->setTitle(qtText(caption));
+    }
+}
+
+void QtMenuItem::setChecked(bool checked) {
+    checked_ = checked;
+    action_->setCheckable(true);
+    action_->setChecked(checked);
+}
+
+void QtMenuItem::setVisible(bool visible) {
+    action_->setVisible(visible);
+    if (onBarChanged_) {
+        onBarChanged_();
+    }
+}
+
+void QtMenuItem::popupAtPointer() {
+    if (submenu_ != nullptr) {
+        submenu_->popup(QCursor::pos());
+    }
+}
+
+}  // namespace pomuru::platform

@@ -1,0 +1,47 @@
+// What the toolkit's Qt objects share, and the end of the program.
+#include "platform/qt/qt_program.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+
+namespace pomuru::platform {
+
+QtProgram::QtProgram(double twipsPerPixelX, double twipsPerPixelY)
+    : twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {}
+
+void QtProgram::addWindow(QWidget* window) {
+    std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows_.emplace_back(window);
+}
+
+void QtProgram::addTimer(QTimer* timer) {
+    std::erase_if(timers_, [](const QPointer<QTimer>& t) { return t.isNull(); });
+    timers_.emplace_back(timer);
+}
+
+void QtProgram::end() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (const auto& timer : timers_) {
+        if (timer) {
+            timer->stop();
+        }
+    }
+    for (const auto& window : windows_) {
+        if (window) {
+            window->close();
+        }
+    }
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::quit();
+    } else {
+        // quit() does nothing before the event loop runs; this one waits for it.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+}
+
+}  // namespace pomuru::platform

@@ -1,0 +1,424 @@
+// A drawing surface as a widget: persistent image, transient layer and shapes, in twips.
+#include "platform/qt/qt_surface.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_shape.h"
+#include "platform/qt/qt_units.h"
+#include "platform/qt/qt_widget_state.h"
+
+namespace pomuru::platform {
+
+namespace {
+
+constexpr int kSunkenBorder = 2;
+// Enough paint events for a test to look at, without growing for the whole run.
+constexpr std::size_t kPaintRecordLimit = 64;
+
+QRgb opaqueRgb(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+Rgb toRgb(QRgb c) {
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+// What shows through a premultiplied transient pixel over a persistent one.
+QRgb over(QRgb top, QRgb below) {
+    const int alpha = qAlpha(top);
+    if (alpha == 255) {
+        return top;
+    }
+    if (alpha == 0) {
+        return below;
+    }
+    const auto blend = [alpha](int t, int b) { return t + (b * (255 - alpha) + 127) / 255; };
+    return qRgb(blend(qRed(top), qRed(below)), blend(qGreen(top), qGreen(below)),
+                blend(qBlue(top), qBlue(below)));
+}
+
+// Text lines as the classic toolkit measures them: a carriage return, a line feed or both break.
+QStringList textLines(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QtSurface::QtSurface(std::shared_ptr<QtProgram> program, QWidget* container, double left,
+                     double top, double width, double height, const SurfaceStyle& style)
+    : QWidget(container),
+      program_(std::move(program)),
+      style_(style),
+      autoRedraw_(style.autoRedraw),
+      ratio_(container != nullptr ? container->devicePixelRatioF() : devicePixelRatioF()) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const double tppX = program_->twipsPerPixelX();
+    const double tppY = program_->twipsPerPixelY();
+    setPixelGeometry(QRect(toPixels(left, tppX), toPixels(top, tppY), toPixels(width, tppX),
+                           toPixels(height, tppY)));
+}
+
+QtSurface::~QtSurface() = default;
+
+int QtSurface::borderWidth() const {
+    return style_.border == SurfaceBorder::Sunken ? kSunkenBorder : 0;
+}
+
+QSize QtSurface::drawingSize() const {
+    const int b = borderWidth();
+    return QSize(std::max(width() - 2 * b, 0), std::max(height() - 2 * b, 0));
+}
+
+QRect QtSurface::drawingArea() const {
+    const int b = borderWidth();
+    return QRect(QPoint(b, b), drawingSize());
+}
+
+double QtSurface::Left() const {
+    return twipsX(x());
+}
+double QtSurface::Top() const {
+    return twipsY(y());
+}
+double QtSurface::Width() const {
+    return twipsX(width());
+}
+double QtSurface::Height() const {
+    return twipsY(height());
+}
+void QtSurface::setLeft(double twips) {
+    move(toPixels(twips, program_->twipsPerPixelX()), y());
+}
+void QtSurface::setTop(double twips) {
+    move(x(), toPixels(twips, program_->twipsPerPixelY()));
+}
+void QtSurface::setWidth(double twips) {
+    setPixelGeometry(QRect(pos(), QSize(toPixels(twips, program_->twipsPerPixelX()), height())));
+}
+void QtSurface::setHeight(double twips) {
+    setPixelGeometry(QRect(pos(), QSize(width(), toPixels(twips, program_->twipsPerPixelY()))));
+}
+double QtSurface::ScaleWidth() const {
+    return twipsX(drawingSize().width());
+}
+double QtSurface::ScaleHeight() const {
+    return twipsY(drawingSize().height());
+}
+
+bool QtSurface::Visible() const {
+    return visibleSetting(*this);
+}
+
+void QtSurface::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+}
+
+void QtSurface::setPixelGeometry(const QRect& outer) {
+    setGeometry(QRect(outer.topLeft(), outer.size().expandedTo(QSize(0, 0))));
+    fitImages();
+}
+
+// Keeps what was drawn at the top-left corner; new area gets the back colour (and nothing on the
+// transient layer).
+void QtSurface::fitImages() {
+    const QSize logical = drawingSize();
+    const QSize device(static_cast<int>(std::lround(logical.width() * ratio_)),
+                       static_cast<int>(std::lround(logical.height() * ratio_)));
+    if (!persistent_.isNull() && persistent_.size() == device) {
+        return;
+    }
+    QImage persistent(device, QImage::Format_RGB32);
+    persistent.fill(opaqueRgb(style_.backColour));
+    QImage transient(device, QImage::Format_ARGB32_Premultiplied);
+    transient.fill(Qt::transparent);
+    // Same ratio on both sides, so the old pixels land one to one.
+    persistent.setDevicePixelRatio(ratio_);
+    transient.setDevicePixelRatio(ratio_);
+    if (!persistent_.isNull()) {
+        QPainter copyPersistent(&persistent);
+        copyPersistent.setCompositionMode(QPainter::CompositionMode_Source);
+        copyPersistent.drawImage(0, 0, persistent_);
+        copyPersistent.end();
+        QPainter copyTransient(&transient);
+        copyTransient.setCompositionMode(QPainter::CompositionMode_Source);
+        copyTransient.drawImage(0, 0, transient_);
+    }
+    persistent_ = std::move(persistent);
+    transient_ = std::move(transient);
+    update();
+}
+
+void QtSurface::Cls() {
+    if (autoRedraw_) {
+        persistent_.fill(opaqueRgb(style_.backColour));
+    }
+    transient_.fill(Qt::transparent);
+    update(drawingArea());
+}
+
+QRect QtSurface::devicePixels(double x1, double y1, double x2, double y2) const {
+    const PixelSpan columns = coveredPixels(x1, x2, program_->twipsPerPixelX() / ratio_);
+    const PixelSpan rows = coveredPixels(y1, y2, program_->twipsPerPixelY() / ratio_);
+    const int w = persistent_.width();
+    const int h = persistent_.height();
+    const int left = std::clamp(columns.first, 0, w);
+    const int right = std::clamp(columns.end, 0, w);
+    const int top = std::clamp(rows.first, 0, h);
+    const int bottom = std::clamp(rows.end, 0, h);
+    return QRect(QPoint(left, top), QSize(right - left, bottom - top));
+}
+
+void QtSurface::updateDevicePixels(const QRect& pixels) {
+    if (pixels.isEmpty()) {
+        return;
+    }
+    const int left = static_cast<int>(std::floor(pixels.left() / ratio_));
+    const int top = static_cast<int>(std::floor(pixels.top() / ratio_));
+    const int right = static_cast<int>(std::ceil((pixels.right() + 1) / ratio_));
+    const int bottom = static_cast<int>(std::ceil((pixels.bottom() + 1) / ratio_));
+    update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))
+               .translated(drawingArea().topLeft()));
+}
+
+void QtSurface::fillBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    const QRect pixels = devicePixels(x1, y1, x2, y2);
+    if (pixels.isEmpty()) {
+        return;
+    }
+    QImage& image = target();
+    const QRgb value = opaqueRgb(colour);  // the same bits in RGB32 and opaque premultiplied ARGB
+    for (int row = pixels.top(); row <= pixels.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill(line + pixels.left(), line + pixels.left() + pixels.width(), value);
+    }
+    updateDevicePixels(pixels);
+}
+
+void QtSurface::PaintPicture(const Picture& picture, double destLeft, double destTop,
+                             double destWidth, double destHeight, double srcLeft, double srcTop,
+                             double srcWidth, double srcHeight) {
+    const double tppX = program_->twipsPerPixelX();
+    const double tppY = program_->twipsPerPixelY();
+    const QRect source(toPixels(srcLeft, tppX), toPixels(srcTop, tppY), toPixels(srcWidth, tppX),
+                       toPixels(srcHeight, tppY));
+    const PixelSpan columns = coveredPixels(destLeft, destLeft + destWidth, tppX / ratio_);
+    const PixelSpan rows = coveredPixels(destTop, destTop + destHeight, tppY / ratio_);
+    if (source.isEmpty() || columns.count() == 0 || rows.count() == 0) {
+        return;
+    }
+
+    // Outside the picture the source counts as white, which leaves the destination unchanged.
+    const QImage& sheet = qtPicture(picture).opaque();
+    QImage region(source.size(), QImage::Format_RGB32);
+    region.fill(Qt::white);
+    const QRect inside = source.intersected(sheet.rect());
+    if (!inside.isEmpty()) {
+        QPainter copy(&region);
+        copy.drawImage(inside.topLeft() - source.topLeft(), sheet, inside);
+    }
+    const QSize destSize(columns.count(), rows.count());
+    if (destSize != region.size()) {
+        const bool shrinking =
+            destSize.width() < region.width() || destSize.height() < region.height();
+        region = region.scaled(destSize, Qt::IgnoreAspectRatio,
+                               shrinking ? Qt::SmoothTransformation : Qt::FastTransformation);
+    }
+
+    const QRect clipped =
+        devicePixels(destLeft, destTop, destLeft + destWidth, destTop + destHeight);
+    if (clipped.isEmpty()) {
+        return;
+    }
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        const auto* src = reinterpret_cast<const QRgb*>(region.constScanLine(row - rows.first));
+        const int shift = columns.first;
+        if (autoRedraw_) {
+            auto* image = reinterpret_cast<QRgb*>(persistent_.scanLine(row));
+            for (int column = clipped.left(); column <= clipped.right(); ++column) {
+                image[column] &= src[column - shift] | 0xff000000u;
+            }
+        } else {
+            // Transient drawing combines with what shows there, as drawing on the screen would.
+            const auto* image = reinterpret_cast<const QRgb*>(persistent_.constScanLine(row));
+            auto* layer = reinterpret_cast<QRgb*>(transient_.scanLine(row));
+            for (int column = clipped.left(); column <= clipped.right(); ++column) {
+                layer[column] =
+                    over(layer[column], image[column]) & (src[column - shift] | 0xff000000u);
+            }
+        }
+    }
+    updateDevicePixels(clipped);
+}
+
+void QtSurface::setFont(const FontSpec& font) {
+    QWidget::setFont(qtFont(font));
+}
+
+double QtSurface::TextWidth(std::string_view text) const {
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString& line : textLines(text)) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return twipsX(widest);
+}
+
+double QtSurface::TextHeight(std::string_view text) const {
+    const QFontMetricsF metrics(font());
+    return twipsY(metrics.height() * static_cast<qreal>(textLines(text).size()));
+}
+
+Shape& QtSurface::addShape(const ShapeStyle& style, const ShapeBox& box, bool visible) {
+    shapes_.push_back(std::make_unique<QtShape>(*this, style, box, visible));
+    return *shapes_.back();
+}
+
+QRect QtSurface::shapePixels(const ShapeBox& box) const {
+    const PixelSpan columns =
+        coveredPixels(box.Left, double{box.Left} + box.Width, program_->twipsPerPixelX());
+    const PixelSpan rows =
+        coveredPixels(box.Top, double{box.Top} + box.Height, program_->twipsPerPixelY());
+    return QRect(columns.first, rows.first, columns.count(), rows.count());
+}
+
+void QtSurface::repaintDrawingArea(const QRect& area, int margin) {
+    if (area.isEmpty()) {
+        return;
+    }
+    const QRect onWidget = area.adjusted(-margin, -margin, margin, margin)
+                               .translated(drawingArea().topLeft())
+                               .intersected(drawingArea());
+    if (!onWidget.isEmpty()) {
+        update(onWidget);
+    }
+}
+
+Rgb QtSurface::imagePixel(int x, int y) const {
+    const QPoint device(static_cast<int>((x + 0.5) * ratio_), static_cast<int>((y + 0.5) * ratio_));
+    if (!persistent_.rect().contains(device)) {
+        return Rgb{};
+    }
+    return toRgb(persistent_.pixel(device));
+}
+
+Rgb QtSurface::shownPixel(int x, int y) const {
+    const QPoint device(static_cast<int>((x + 0.5) * ratio_), static_cast<int>((y + 0.5) * ratio_));
+    if (!persistent_.rect().contains(device)) {
+        return Rgb{};
+    }
+    QImage shown(persistent_.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio_);
+    QPainter painter(&shown);
+    composeDrawingArea(painter);
+    painter.end();
+    return toRgb(shown.pixel(device));
+}
+
+void QtSurface::composeDrawingArea(QPainter& painter) const {
+    painter.drawImage(QPointF(0, 0), persistent_);
+    painter.drawImage(QPointF(0, 0), transient_);
+    for (const auto& shape : shapes_) {
+        shape->draw(painter);
+    }
+}
+
+// The classic sunken frame: a grey and a dark line above and left, white and light grey below and
+// right. Filled rectangles of whole pixels stay crisp on scaled screens, where lines would not.
+void QtSurface::drawSunkenBorder(QPainter& painter) const {
+    const int w = width();
+    const int h = height();
+    const auto ring = [&](int inset, QColor topLeft, QColor bottomRight) {
+        const int span = w - 2 * inset;
+        const int tall = h - 2 * inset;
+        painter.fillRect(inset, inset, span - 1, 1, topLeft);
+        painter.fillRect(inset, inset, 1, tall - 1, topLeft);
+        painter.fillRect(inset, h - 1 - inset, span, 1, bottomRight);
+        painter.fillRect(w - 1 - inset, inset, 1, tall, bottomRight);
+    };
+    ring(0, QColor(128, 128, 128), QColor(255, 255, 255));
+    ring(1, QColor(64, 64, 64), QColor(212, 208, 200));
+}
+
+void QtSurface::paintEvent(QPaintEvent* event) {
+    if (paintedRegions_.size() >= kPaintRecordLimit) {
+        paintedRegions_.erase(paintedRegions_.begin());
+    }
+    paintedRegions_.push_back(event->region());
+
+    QPainter painter(this);
+    if (borderWidth() > 0) {
+        drawSunkenBorder(painter);
+    }
+    const QRect area = drawingArea();
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    composeDrawingArea(painter);
+}
+
+void QtSurface::raiseMouse(const std::function<void(int, int, double, double)>& handler, int button,
+                           const QMouseEvent& event) {
+    int shift = 0;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::ShiftModifier) {
+        shift |= 1;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        shift |= 2;
+    }
+    if (modifiers & Qt::AltModifier) {
+        shift |= 4;
+    }
+    const QPointF inside = event.position() - QPointF(drawingArea().topLeft());
+    program_->dispatch(handler, button, shift, twipsX(inside.x()), twipsY(inside.y()));
+}
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) {
+        code |= kLeftButton;
+    }
+    if (buttons & Qt::RightButton) {
+        code |= kRightButton;
+    }
+    if (buttons & Qt::MiddleButton) {
+        code |= kMiddleButton;
+    }
+    return code;
+}
+
+}  // namespace
+
+void QtSurface::mousePressEvent(QMouseEvent* event) {
+    const int button = buttonCode(event->button());
+    if (button != 0) {
+        raiseMouse(onMouseDown, button, *event);
+    }
+}
+
+void QtSurface::mouseMoveEvent(QMouseEvent* event) {
+    raiseMouse(onMouseMove, buttonCode(event->buttons()), *event);
+}
+
+// The second press of a left double click is the double click, not another press.
+void QtSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        program_->dispatch(onDblClick);
+    } else {
+        mousePressEvent(event);
+    }
+}
+
+}  // namespace pomuru::platform

@@ -1,0 +1,123 @@
+// A drawing surface as a widget: persistent image, transient layer and shapes, in twips.
+//
+// Units: positions and sizes are twips, turned into pixels with the screen's twips per pixel.
+// Outer geometry and shapes snap to whole pixels, so a length reads back as the whole number of
+// pixels it was given to the nearest pixel. The drawing area lies inside the border (2 px each side
+// for a sunken one) and its images are allocated at the device pixel ratio, so drawing stays crisp
+// on scaled screens.
+//
+// Pixel coverage: a filled box from (x1, y1) to (x2, y2), corners in either order, covers pixel
+// column i when x1 <= (i + 0.5) * twips-per-pixel < x2, and row j alike: the pixels whose centres
+// lie in the box. Two boxes that share an edge thus never overlap nor leave a gap. PaintPicture's
+// destination and a shape's box cover pixels by the same rule. On a scaled screen the rule applies
+// to device pixels.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/qt/qt_program.h"
+#include "platform/surface.h"
+
+namespace pomuru::platform {
+
+class QtShape;
+
+class QtSurface : public QWidget, public Surface {
+    Q_OBJECT
+
+  public:
+    // `left` ... `height`: the outer rectangle in the container's twips.
+    QtSurface(std::shared_ptr<QtProgram> program, QWidget* container, double left, double top,
+              double width, double height, const SurfaceStyle& style);
+    ~QtSurface() override;
+
+    double Left() const override;
+    double Top() const override;
+    double Width() const override;
+    double Height() const override;
+    void setLeft(double twips) override;
+    void setTop(double twips) override;
+    void setWidth(double twips) override;
+    void setHeight(double twips) override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+
+    bool Visible() const override;
+    // Also QWidget's: showing and hiding the surface is the same thing either way.
+    void setVisible(bool visible) override;
+
+    Rgb ForeColor() const override { return foreColour_; }
+    void setForeColor(Rgb colour) override { foreColour_ = colour; }
+    Rgb BackColor() const override { return style_.backColour; }
+    bool AutoRedraw() const override { return autoRedraw_; }
+    void setAutoRedraw(bool on) override { autoRedraw_ = on; }
+    // With AutoRedraw on it also clears the transient layer, as repainting from the persistent
+    // image would: otherwise a preview drawn beforehand stayed on screen for good.
+    void Cls() override;
+
+    using Surface::fillBox;
+    void fillBox(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void PaintPicture(const Picture& picture, double destLeft, double destTop, double destWidth,
+                      double destHeight, double srcLeft, double srcTop, double srcWidth,
+                      double srcHeight) override;
+
+    void setFont(const FontSpec& font) override;
+    double TextWidth(std::string_view text) const override;
+    double TextHeight(std::string_view text) const override;
+
+    Shape& addShape(const ShapeStyle& style, const ShapeBox& box, bool visible) override;
+
+    Rgb imagePixel(int x, int y) const override;
+    Rgb shownPixel(int x, int y) const override;
+
+    // For QtShape: a shape's box in pixels of the drawing area, and a repaint of just that place.
+    QRect shapePixels(const ShapeBox& box) const;
+    void repaintDrawingArea(const QRect& area, int margin);
+
+    // Test hooks: the regions, in widget pixels, of the paint events since the last clear.
+    const std::vector<QRegion>& paintedRegions() const { return paintedRegions_; }
+    void clearPaintedRegions() { paintedRegions_.clear(); }
+    // The drawing area in widget pixels, and the two layers as they are held.
+    QRect drawingArea() const;
+    const QImage& persistentImage() const { return persistent_; }
+    const QImage& transientLayer() const { return transient_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    int borderWidth() const;
+    QSize drawingSize() const;
+    void setPixelGeometry(const QRect& outer);
+    void fitImages();
+    QImage& target() { return autoRedraw_ ? persistent_ : transient_; }
+    // A run of device pixels of the images, clipped to them, for a span in drawing twips.
+    QRect devicePixels(double x1, double y1, double x2, double y2) const;
+    void updateDevicePixels(const QRect& pixels);
+    void composeDrawingArea(QPainter& painter) const;
+    void drawSunkenBorder(QPainter& painter) const;
+    double twipsX(double pixels) const { return pixels * program_->twipsPerPixelX(); }
+    double twipsY(double pixels) const { return pixels * program_->twipsPerPixelY(); }
+    void raiseMouse(const std::function<void(int, int, double, double)>& handler, int button,
+                    const QMouseEvent& event);
+
+    std::shared_ptr<QtProgram> program_;
+    SurfaceStyle style_;
+    Rgb foreColour_{};
+    bool autoRedraw_;
+    qreal ratio_;        // device pixels per logical pixel of the images
+    QImage persistent_;  // RGB32 in the back colour
+    QImage transient_;   // ARGB32 premultiplied, transparent where nothing was drawn
+    std::vector<std::unique_ptr<QtShape>> shapes_;
+    std::vector<QRegion> paintedRegions_;
+};
+
+}  // namespace pomuru::platform

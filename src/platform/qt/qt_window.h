@@ -1,0 +1,104 @@
+// A top-level window: an optional menu bar above a client area holding the controls, in twips.
+//
+// The outer size includes the menu bar and the window frame (known once the window has been
+// shown; before that it counts as no frame). Setting the outer width or height resizes the client
+// area so that the outer size matches.
+#pragma once
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_program.h"
+#include "platform/window.h"
+
+namespace pomuru::platform {
+
+class QtSurface;
+
+// The top-level widget: reports the title bar's close and the user's resizing.
+class QtWindowWidget : public QWidget {
+  public:
+    std::function<void(QCloseEvent&)> onClose;
+    std::function<void()> onResize;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class QtWindow : public Window {
+  public:
+    QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style);
+    ~QtWindow() override;
+
+    double Left() const override;
+    double Top() const override;
+    double Width() const override;
+    double Height() const override;
+    void setLeft(double twips) override;
+    void setTop(double twips) override;
+    void setWidth(double twips) override;
+    void setHeight(double twips) override;
+    void setClientSize(double width, double height) override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+
+    std::string Caption() const override { return caption_; }
+    void setCaption(std::string_view caption) override;
+    void setIcon(const Picture& icon) override;
+    bool Visible() const override;
+    void Show() override;
+    void Hide() override;
+    bool Enabled() const override;
+    void setEnabled(bool enabled) override;
+
+    Surface& addSurface(double left, double top, double width, double height,
+                        const SurfaceStyle& style) override;
+    PictureButton& addPictureButton(double left, double top, double width, double height,
+                                    const Picture& picture) override;
+    CommandButton& addCommandButton(double left, double top, double width, double height,
+                                    std::string_view caption, bool isDefault,
+                                    bool isCancel) override;
+    Label& addLabel(double left, double top, double width, double height, std::string_view caption,
+                    const FontSpec& font, bool wordWrap) override;
+    ImageBox& addImageBox(double left, double top, const Picture& picture) override;
+    MenuItem& addMenu(std::string_view caption) override;
+
+    // For tests: the widgets behind the window.
+    QtWindowWidget* widget() const { return widget_.get(); }
+    QWidget* clientArea() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+
+  private:
+    bool fixedSize() const { return style_.border != BorderStyle::SizableNoControlBox; }
+    QRect pixels(double left, double top, double width, double height) const;
+    int menuBarHeight(int clientWidth) const;
+    void fitToClient(QSize client);
+    void menuBarChanged();
+    void closeRequested(QCloseEvent& event);
+
+    std::shared_ptr<QtProgram> program_;
+    WindowStyle style_;
+    std::string caption_;
+    QSize clientSize_;  // pixels; the truth for the outer size, whatever the layout has done yet
+    bool menuBarShown_ = false;
+    std::vector<std::unique_ptr<QtMenuItem>> menus_;
+    std::vector<std::unique_ptr<QtPictureButton>> pictureButtons_;
+    std::vector<std::unique_ptr<QtCommandButton>> commandButtons_;
+    std::vector<std::unique_ptr<QtLabel>> labels_;
+    std::vector<std::unique_ptr<QtImageBox>> imageBoxes_;
+    // Declared last, destroyed first: the widgets go before the objects that point at them.
+    std::unique_ptr<QtWindowWidget> widget_;
+    QVBoxLayout* layout_ = nullptr;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+}  // namespace pomuru::platform

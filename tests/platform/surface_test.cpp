@@ -1,0 +1,337 @@
+// Drawing surfaces: geometry in twips, the two layers, boxes, the AND copy, text and mouse events.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "platform/qt/qt_surface.h"
+#include "platform_fixture.h"
+
+namespace pomuru::platform::testing {
+namespace {
+
+constexpr Rgb kWater = RGB(192, 255, 255);
+constexpr Rgb kFloor = RGB(128, 0, 0);
+constexpr Rgb kBlue = RGB(0, 0, 255);
+
+class SurfaceTest : public PlatformTest {
+  protected:
+    // A surface of `w` x `h` pixels in the water colour.
+    Surface& makeSurface(int w, int h, SurfaceBorder border = SurfaceBorder::None,
+                         bool autoRedraw = true) {
+        SurfaceStyle style;
+        style.backColour = kWater;
+        style.border = border;
+        style.autoRedraw = autoRedraw;
+        return window->addSurface(0, 0, px(w), py(h), style);
+    }
+    static QtSurface& qt(Surface& s) { return dynamic_cast<QtSurface&>(s); }
+};
+
+TEST_F(SurfaceTest, ScaleSizeIsInsideTheBorder) {
+    struct Case {
+        SurfaceBorder border;
+        int inset;  // pixels lost on each side
+    } cases[] = {{SurfaceBorder::None, 0}, {SurfaceBorder::Sunken, 2}};
+    for (const Case& c : cases) {
+        Surface& s = makeSurface(100, 50, c.border);
+        EXPECT_DOUBLE_EQ(s.Width(), px(100));
+        EXPECT_DOUBLE_EQ(s.Height(), py(50));
+        EXPECT_DOUBLE_EQ(s.ScaleWidth(), px(100 - 2 * c.inset));
+        EXPECT_DOUBLE_EQ(s.ScaleHeight(), py(50 - 2 * c.inset));
+        // Drawing at the inner origin lands on the first inner pixel, not on the border.
+        s.fillBox(0, 0, px(1), py(1), kBlue);
+        EXPECT_EQ(s.imagePixel(0, 0), kBlue);
+        EXPECT_EQ(qt(s).drawingArea().topLeft(), QPoint(c.inset, c.inset));
+    }
+}
+
+TEST_F(SurfaceTest, GeometrySnapsToWholePixels) {
+    Surface& s = makeSurface(10, 10);
+    s.setLeft(px(3.4));
+    s.setWidth(px(20.6));
+    EXPECT_DOUBLE_EQ(s.Left(), px(3));
+    EXPECT_DOUBLE_EQ(s.Width(), px(21));
+}
+
+TEST_F(SurfaceTest, ClsErasesTheLayerThatAutoRedrawSelects) {
+    struct Case {
+        bool autoRedrawAtCls;
+        Rgb imageAfter;  // at a pixel drawn into the persistent image
+        Rgb shownAfter;  // at a pixel drawn only into the transient layer
+    } cases[] = {
+        {true, kWater, kWater},  // both gone: a preview must not outlive the repaint
+        {false, kFloor, kWater},
+    };
+    for (const Case& c : cases) {
+        Surface& s = makeSurface(20, 10);
+        s.fillBox(0, 0, px(10), py(10), kFloor);  // persistent, left half
+        s.setAutoRedraw(false);
+        s.fillBox(px(10), 0, px(20), py(10), kBlue);  // transient, right half
+        s.setAutoRedraw(c.autoRedrawAtCls);
+        s.Cls();
+        EXPECT_EQ(s.imagePixel(5, 5), c.imageAfter) << c.autoRedrawAtCls;
+        EXPECT_EQ(s.shownPixel(5, 5), c.imageAfter) << c.autoRedrawAtCls;
+        EXPECT_EQ(s.shownPixel(15, 5), c.shownAfter) << c.autoRedrawAtCls;
+    }
+}
+
+TEST_F(SurfaceTest, TransientLayerShowsOverTheImageAndSurvivesRepaints) {
+    Surface& s = makeSurface(20, 10, SurfaceBorder::Sunken);
+    s.fillBox(0, 0, px(12), py(6), kFloor);
+    s.setAutoRedraw(false);
+    s.fillBox(0, 0, px(4), py(6), kBlue);
+    EXPECT_EQ(s.imagePixel(1, 1), kFloor);
+    EXPECT_EQ(s.shownPixel(1, 1), kBlue);
+    EXPECT_EQ(s.shownPixel(8, 1), kFloor);
+    // A full repaint, as after being uncovered, composes both layers again (border offset 2).
+    const QImage painted = qt(s).grab().toImage();
+    const auto at = [&](int x, int y) {  // a widget pixel, whatever the device pixel ratio
+        const qreal r = painted.devicePixelRatio();
+        return QColor(
+            painted.pixel(static_cast<int>((x + 0.5) * r), static_cast<int>((y + 0.5) * r)));
+    };
+    EXPECT_EQ(at(2 + 1, 2 + 1), QColor(0, 0, 255));
+    EXPECT_EQ(at(2 + 8, 2 + 1), QColor(128, 0, 0));
+    EXPECT_EQ(at(2 + 14, 2 + 1), QColor(192, 255, 255));
+    EXPECT_EQ(at(0, 0), QColor(128, 128, 128)) << "the sunken frame";
+}
+
+TEST_F(SurfaceTest, FillBoxCoversPixelsWhoseCentresLieInside) {
+    struct Case {
+        double x1, x2;   // in pixels of twips
+        int first, end;  // covered columns
+    } cases[] = {
+        {0.5, 2.5, 0, 2}, {0.6, 2.5, 1, 2}, {2.5, 0.5, 0, 2},
+        {1, 4, 1, 4},     {3.2, 3.4, 0, 0},  // no centre inside: nothing
+        {-5, 2, 0, 2},                       // clipped at the left edge
+        {7, 50, 7, 10},                      // and at the right
+    };
+    if (qt(makeSurface(1, 1)).devicePixelRatioF() != 1) {
+        GTEST_SKIP() << "on a scaled screen the rule applies to the finer device pixels";
+    }
+    for (const Case& c : cases) {
+        Surface& s = makeSurface(10, 3);
+        s.fillBox(px(c.x1), py(0.5), px(c.x2), py(1.5), kBlue);
+        for (int column = 0; column < 10; ++column) {
+            const bool covered = column >= c.first && column < c.end;
+            EXPECT_EQ(s.imagePixel(column, 0), covered ? kBlue : kWater)
+                << c.x1 << ".." << c.x2 << " column " << column;
+            EXPECT_EQ(s.imagePixel(column, 1), kWater) << "row centre 1.5 is outside";
+        }
+    }
+}
+
+TEST_F(SurfaceTest, ResizingKeepsTheDrawingAtTheTopLeft) {
+    Surface& s = makeSurface(4, 4);
+    s.fillBox(0, 0, px(4), py(4), kFloor);
+    s.setAutoRedraw(false);
+    s.fillBox(0, 0, px(1), py(1), kBlue);
+    s.setWidth(px(8));
+    s.setHeight(py(6));
+    EXPECT_DOUBLE_EQ(s.ScaleWidth(), px(8));
+    EXPECT_EQ(s.imagePixel(3, 3), kFloor);
+    EXPECT_EQ(s.imagePixel(6, 5), kWater);
+    EXPECT_EQ(s.shownPixel(0, 0), kBlue);
+    EXPECT_EQ(s.shownPixel(6, 5), kWater);
+}
+
+// A 4 x 4 picture: a white left half and a right half of (0, 128, 255).
+QtPicture halfWhitePicture() {
+    return makePicture(4, 4,
+                       [](int x, int) { return x < 2 ? RGB(255, 255, 255) : RGB(0, 128, 255); });
+}
+
+TEST_F(SurfaceTest, PaintPictureAndsTheSourceIntoTheImage) {
+    const QtPicture picture = halfWhitePicture();
+    constexpr Rgb kAndWater = RGB(0, 128, 255);  // (192,255,255) & (0,128,255)
+    constexpr Rgb kAndFloor = RGB(0, 0, 0);      // (128,0,0) & (0,128,255)
+    struct Case {
+        const char* what;
+        double destWidth, destHeight;  // pixels
+        int probeWhite, probeColour;   // a column showing the white half, one the coloured half
+    } cases[] = {
+        {"same size", 4, 4, 1, 3},
+        {"stretched twice", 8, 8, 2, 6},
+        {"shrunk to half", 2, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Surface& s = makeSurface(10, 10);
+        s.fillBox(0, py(2), px(10), py(10), kFloor);  // the floor from row 2 down
+        s.PaintPicture(picture, 0, 0, px(c.destWidth), py(c.destHeight), 0, 0, px(4), py(4));
+        EXPECT_EQ(s.imagePixel(c.probeWhite, 0), kWater) << c.what;
+        EXPECT_EQ(s.imagePixel(c.probeColour, 0), kAndWater) << c.what;
+        const int lastRow = static_cast<int>(c.destHeight) - 1;
+        if (lastRow >= 2) {
+            EXPECT_EQ(s.imagePixel(c.probeWhite, lastRow), kFloor) << c.what;
+            EXPECT_EQ(s.imagePixel(c.probeColour, lastRow), kAndFloor) << c.what;
+        }
+        EXPECT_EQ(s.imagePixel(static_cast<int>(c.destWidth), 0), kWater) << c.what << ": beyond";
+    }
+}
+
+TEST_F(SurfaceTest, PaintPictureCopiesTheSourceRectangleOnly) {
+    // Columns 0..3 white, 4..7 blue; copying from column 4 gives blue at the destination's left.
+    const QtPicture picture =
+        makePicture(8, 2, [](int x, int) { return x < 4 ? RGB(255, 255, 255) : kBlue; });
+    Surface& s = makeSurface(10, 4);
+    s.PaintPicture(picture, px(2), 0, px(2), py(2), px(4), 0, px(2), py(2));
+    EXPECT_EQ(s.imagePixel(1, 0), kWater);
+    EXPECT_EQ(s.imagePixel(2, 0), RGB(0, 0, 255));
+    EXPECT_EQ(s.imagePixel(4, 0), kWater);
+    // Outside the picture the source counts as white and changes nothing.
+    s.PaintPicture(picture, 0, py(2), px(4), py(2), px(6), 0, px(4), py(2));
+    EXPECT_EQ(s.imagePixel(1, 2), RGB(0, 0, 255));
+    EXPECT_EQ(s.imagePixel(3, 2), kWater);
+    // Clipped at the surface's edge without harm.
+    s.PaintPicture(picture, px(-6), py(-1), px(8), py(2), 0, 0, px(8), py(2));
+    EXPECT_EQ(s.imagePixel(0, 0), RGB(0, 0, 255));
+}
+
+TEST_F(SurfaceTest, TransientPaintPictureAndsWithWhatShows) {
+    const QtPicture picture = halfWhitePicture();
+    Surface& s = makeSurface(10, 10);
+    s.fillBox(0, 0, px(10), py(10), kFloor);
+    s.setAutoRedraw(false);
+    s.PaintPicture(picture, 0, 0, px(4), py(4), 0, 0, px(4), py(4));
+    EXPECT_EQ(s.imagePixel(3, 0), kFloor);
+    EXPECT_EQ(s.shownPixel(3, 0), RGB(0, 0, 0));
+    EXPECT_EQ(s.shownPixel(0, 0), kFloor);
+    s.Cls();
+    EXPECT_EQ(s.shownPixel(3, 0), kFloor);
+}
+
+TEST_F(SurfaceTest, TextSizeFollowsTheFont) {
+    Surface& s = makeSurface(100, 100);
+    s.setFont(FontSpec{"IPAGothic", 9});
+    const double width = s.TextWidth("↑");
+    const double height = s.TextHeight("↑");
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_GT(s.TextWidth("↑↑↑"), width * 2.5);
+    EXPECT_DOUBLE_EQ(s.TextHeight("↑\r↑"), 2 * height);
+    s.setFont(FontSpec{"IPAGothic", 18});
+    EXPECT_GT(s.TextWidth("↑"), width * 1.5);
+    EXPECT_GT(s.TextHeight("↑"), height * 1.5);
+}
+
+TEST_F(SurfaceTest, WindowsJapaneseFamiliesMapToIpaFonts) {
+    if (!QFontDatabase::hasFamily("IPAPGothic") || !QFontDatabase::hasFamily("IPAGothic")) {
+        GTEST_SKIP() << "the IPA fonts are not installed";
+    }
+    struct Case {
+        const char* asked;
+        const char* shown;
+    } cases[] = {{"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"}};
+    for (const Case& c : cases) {
+        Surface& s = makeSurface(10, 10);
+        s.setFont(FontSpec{c.asked, 11.25});
+        EXPECT_EQ(QFontInfo(qt(s).font()).family().toStdString(), c.shown) << c.asked;
+        EXPECT_DOUBLE_EQ(qt(s).font().pointSizeF(), 11.25);
+    }
+}
+
+TEST_F(SurfaceTest, ShapesShowAboveBothLayersInCreationOrder) {
+    Surface& s = makeSurface(40, 40);
+    s.setAutoRedraw(false);
+    s.fillBox(0, 0, px(40), py(40), kBlue);
+    Shape& below =
+        s.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
+                   ShapeBox{0, 0, static_cast<float>(px(20)), static_cast<float>(py(20))}, true);
+    s.addShape(ShapeStyle{true, RGB(255, 0, 0), RGB(255, 0, 0), 1},
+               ShapeBox{static_cast<float>(px(10)), static_cast<float>(py(10)),
+                        static_cast<float>(px(20)), static_cast<float>(py(20))},
+               true);
+    EXPECT_EQ(s.shownPixel(5, 5), RGB(0, 192, 0));    // inside the first only
+    EXPECT_EQ(s.shownPixel(10, 1), RGB(0, 255, 0));   // its border, two pixels wide
+    EXPECT_EQ(s.shownPixel(15, 15), RGB(255, 0, 0));  // where they overlap, the later one
+    EXPECT_EQ(s.shownPixel(0, 0), kBlue);             // the box's corner is outside the circle
+    EXPECT_EQ(s.imagePixel(5, 5), kWater);            // shapes never enter the image
+    below.setVisible(false);
+    EXPECT_EQ(s.shownPixel(5, 5), kBlue);
+}
+
+TEST_F(SurfaceTest, MovingAShapeRepaintsOnlyWhereItWasAndGoes) {
+    Surface& s = makeSurface(200, 200, SurfaceBorder::Sunken);
+    Shape& ball = s.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
+                             ShapeBox{static_cast<float>(px(10)), static_cast<float>(py(10)),
+                                      static_cast<float>(px(12)), static_cast<float>(py(12))},
+                             true);
+    QtSurface& surface = qt(s);
+    window->Show();
+    ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+    QCoreApplication::processEvents();
+    surface.clearPaintedRegions();
+
+    ball.setLeft(static_cast<float>(px(100)));
+    ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+    QRegion painted;
+    for (const QRegion& r : surface.paintedRegions()) {
+        painted += r;
+    }
+    // Old and new place, each grown by the 2-pixel border, offset by the sunken border.
+    const QRegion expected = QRegion(QRect(2 + 10 - 2, 2 + 10 - 2, 12 + 4, 12 + 4)) +
+                             QRegion(QRect(2 + 100 - 2, 2 + 10 - 2, 12 + 4, 12 + 4));
+    EXPECT_EQ(painted, expected);
+    EXPECT_EQ(s.shownPixel(105, 15), RGB(0, 192, 0));
+    EXPECT_EQ(s.shownPixel(15, 15), kWater);
+    window->Hide();
+}
+
+TEST_F(SurfaceTest, MouseEventsArriveInDrawingTwips) {
+    Surface& s = makeSurface(100, 100, SurfaceBorder::Sunken);
+    struct Event {
+        int button, shift;
+        double x, y;
+    };
+    std::vector<Event> downs, moves;
+    int doubleClicks = 0;
+    s.onMouseDown = [&](int b, int sh, double x, double y) { downs.push_back({b, sh, x, y}); };
+    s.onMouseMove = [&](int b, int sh, double x, double y) { moves.push_back({b, sh, x, y}); };
+    s.onDblClick = [&] { ++doubleClicks; };
+    QtSurface& widget = qt(s);
+    EXPECT_TRUE(widget.hasMouseTracking()) << "moves without a button must arrive too";
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                          Qt::KeyboardModifiers modifiers, QPointF at) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, modifiers);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+
+    struct Press {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        int code, shift;
+    } presses[] = {{Qt::LeftButton, Qt::NoModifier, 1, 0},
+                   {Qt::RightButton, Qt::ShiftModifier, 2, 1},
+                   {Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, 4, 6}};
+    for (const Press& p : presses) {
+        downs.clear();
+        send(QEvent::MouseButtonPress, p.button, p.button, p.modifiers, QPointF(12, 7));
+        ASSERT_EQ(downs.size(), 1u);
+        EXPECT_EQ(downs[0].button, p.code);
+        EXPECT_EQ(downs[0].shift, p.shift);
+        EXPECT_DOUBLE_EQ(downs[0].x, px(10));  // 12 minus the 2-pixel border
+        EXPECT_DOUBLE_EQ(downs[0].y, py(5));
+        send(QEvent::MouseButtonRelease, p.button, Qt::NoButton, p.modifiers, QPointF(12, 7));
+    }
+
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, QPointF(32, 22));
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier,
+         QPointF(33, 22));
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].button, 0);
+    EXPECT_DOUBLE_EQ(moves[0].x, px(30));
+    EXPECT_DOUBLE_EQ(moves[0].y, py(20));
+    EXPECT_EQ(moves[1].button, 3);
+
+    downs.clear();
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+         QPointF(12, 7));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_TRUE(downs.empty()) << "a left double click is not another press";
+}
+
+}  // namespace
+}  // namespace pomuru::platform::testing

@@ -1,0 +1,230 @@
+// Windows: client and outer size, border styles, the title-bar close, and the controls they hold.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/qt/qt_window.h"
+#include "platform_fixture.h"
+
+namespace pomuru::platform::testing {
+namespace {
+
+class WindowTest : public PlatformTest {
+  protected:
+    std::unique_ptr<Window> make(const WindowStyle& style) { return toolkit.createWindow(style); }
+    static QtWindow& qt(Window& w) { return dynamic_cast<QtWindow&>(w); }
+};
+
+TEST_F(WindowTest, OuterSizeAddsMenuBarAndFrameToTheClientArea) {
+    Window& w = *window;
+    w.setClientSize(px(271), py(296));
+    EXPECT_DOUBLE_EQ(w.ScaleWidth(), px(271));
+    EXPECT_DOUBLE_EQ(w.ScaleHeight(), py(296));
+    EXPECT_DOUBLE_EQ(w.Width(), px(271));  // no frame before the window is shown
+    EXPECT_DOUBLE_EQ(w.Height(), py(296));
+
+    MenuItem& title = w.addMenu("設定");
+    const int bar = qt(w).menuBar()->sizeHint().height();
+    ASSERT_GT(bar, 0);
+    EXPECT_DOUBLE_EQ(w.ScaleHeight(), py(296)) << "the menu bar does not eat the client area";
+    EXPECT_DOUBLE_EQ(w.Height(), py(296 + bar));
+    title.setVisible(false);  // no visible title: no bar
+    EXPECT_DOUBLE_EQ(w.Height(), py(296));
+    title.setVisible(true);
+
+    w.Show();
+    ASSERT_TRUE(processEventsUntil([&] { return qt(w).widget()->isVisible(); }));
+    QWidget& widget = *qt(w).widget();
+    const int frameW = widget.frameGeometry().width() - widget.width();
+    const int frameH = widget.frameGeometry().height() - widget.height();
+    EXPECT_DOUBLE_EQ(w.Width(), px(271 + frameW));
+    EXPECT_DOUBLE_EQ(w.Height(), py(296 + bar + frameH));
+    EXPECT_EQ(qt(w).clientArea()->geometry(), QRect(0, bar, 271, 296));
+
+    // Setting the outer size sizes the client area to match it.
+    w.setWidth(px(400));
+    w.setHeight(py(300));
+    EXPECT_DOUBLE_EQ(w.Width(), px(400));
+    EXPECT_DOUBLE_EQ(w.Height(), py(300));
+    EXPECT_DOUBLE_EQ(w.ScaleWidth(), px(400 - frameW));
+    EXPECT_DOUBLE_EQ(w.ScaleHeight(), py(300 - frameH - bar));
+
+    w.setLeft(px(30));
+    w.setTop(py(40));
+    EXPECT_DOUBLE_EQ(w.Left(), px(30));
+    EXPECT_DOUBLE_EQ(w.Top(), py(40));
+    w.Hide();
+    EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(WindowTest, BorderStylesSetTitleBarButtonsSizeAndTaskbar) {
+    struct Case {
+        WindowStyle style;
+        Qt::WindowType type;
+        bool close, minimize, fixed;
+    } cases[] = {
+        {{BorderStyle::FixedSingle, true, true, true}, Qt::Window, true, true, true},
+        {{BorderStyle::FixedSingle, false, false, true}, Qt::Window, false, false, true},
+        {{BorderStyle::FixedToolWindow, false, false, false}, Qt::Tool, false, false, true},
+        {{BorderStyle::FixedDialog, false, false, false}, Qt::Tool, false, false, true},
+        {{BorderStyle::FixedDialog, false, false, true}, Qt::Dialog, false, false, true},
+        {{BorderStyle::SizableNoControlBox, false, false, true}, Qt::Window, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto w = make(c.style);
+        w->setClientSize(px(100), py(80));
+        const QWidget& widget = *qt(*w).widget();
+        const Qt::WindowFlags flags = widget.windowFlags();
+        const int index = static_cast<int>(&c - cases);
+        EXPECT_EQ(widget.windowType(), c.type) << index;
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close) << index;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << index;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << index;
+        EXPECT_EQ(widget.minimumSize() == widget.maximumSize(), c.fixed) << index;
+        EXPECT_EQ(widget.size(), QSize(100, 80)) << index;
+    }
+}
+
+TEST_F(WindowTest, SizableWindowFollowsTheUsersResize) {
+    auto w = make({BorderStyle::SizableNoControlBox, false, false, true});
+    w->setClientSize(px(100), py(80));
+    qt(*w).widget()->resize(150, 90);  // as the user would drag the frame
+    w->Show();
+    ASSERT_TRUE(processEventsUntil([&] { return w->Visible(); }));
+    EXPECT_DOUBLE_EQ(w->ScaleWidth(), px(150));
+    EXPECT_DOUBLE_EQ(w->ScaleHeight(), py(90));
+    w->Hide();
+}
+
+TEST_F(WindowTest, TitleBarCloseAsksTheProgramAndStaysOpen) {
+    int unloads = 0;
+    window->onUnload = [&] { ++unloads; };
+    window->Show();
+    QWidget& widget = *qt(*window).widget();
+    widget.close();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(window->Visible());
+    window->setEnabled(false);  // a disabled window takes no input
+    widget.close();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(window->Enabled());
+    window->Hide();
+}
+
+TEST_F(WindowTest, CaptionIconAndEnabled) {
+    window->setCaption("ぽむる");
+    EXPECT_EQ(window->Caption(), "ぽむる");
+    EXPECT_EQ(qt(*window).widget()->windowTitle(), QStringLiteral("ぽむる"));
+    const QtPicture icon = makePicture(32, 32, [](int, int) { return RGB(0, 128, 0); });
+    window->setIcon(icon);
+    EXPECT_FALSE(qt(*window).widget()->windowIcon().isNull());
+    EXPECT_TRUE(window->Enabled());
+}
+
+// Presses a key at the focused widget; Qt offers it to the window's shortcuts first, as it does
+// with keys from the keyboard.
+void pressKey(QWidget& focus, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&focus, &release);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(WindowTest, DefaultAndCancelButtonsAnswerEnterAndEscapeWithoutFocus) {
+    struct Case {
+        bool isDefault, isCancel;
+        int byReturn, byEnter, byEscape;
+    } cases[] = {{true, true, 1, 1, 1},
+                 {true, false, 1, 1, 0},
+                 {false, true, 0, 0, 1},
+                 {false, false, 0, 0, 0}};
+    for (const Case& c : cases) {
+        auto w = make({BorderStyle::FixedDialog, false, false, false});
+        w->setClientSize(px(200), py(100));
+        CommandButton& ok =
+            w->addCommandButton(px(10), py(60), px(80), py(25), "OK", c.isDefault, c.isCancel);
+        CommandButton& other =
+            w->addCommandButton(px(100), py(60), px(80), py(25), "戻る", false, false);
+        int presses = 0;
+        int otherPresses = 0;
+        ok.onClick = [&] { ++presses; };
+        other.onClick = [&] { ++otherPresses; };
+        w->Show();
+        QWidget& widget = *qt(*w).widget();
+        ASSERT_TRUE(processEventsUntil([&] { return widget.windowHandle() != nullptr; }));
+        widget.activateWindow();
+        // Window shortcuts work in the active window.
+        ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &widget; }));
+        QWidget& focus = *dynamic_cast<QtCommandButton&>(other).widget();
+        focus.setFocus();
+        const int index = static_cast<int>(&c - cases);
+        pressKey(focus, Qt::Key_Return);
+        EXPECT_EQ(presses, c.byReturn) << index;
+        pressKey(focus, Qt::Key_Enter);
+        EXPECT_EQ(presses, c.byReturn + c.byEnter) << index;
+        pressKey(focus, Qt::Key_Escape);
+        EXPECT_EQ(presses, c.byReturn + c.byEnter + c.byEscape) << index;
+        EXPECT_EQ(ok.Caption(), "OK");
+        ok.click();
+        EXPECT_EQ(presses, c.byReturn + c.byEnter + c.byEscape + 1) << index;
+        EXPECT_EQ(otherPresses, 0) << index << ": the focused button is not the one pressed";
+        w->Hide();
+    }
+}
+
+TEST_F(WindowTest, PictureButtonShowsItsPictureAndRaisesClick) {
+    const QtPicture picture = makePicture(16, 16, [](int, int) { return RGB(192, 192, 192); });
+    PictureButton& button = window->addPictureButton(px(0), py(0), 375, 345, picture);
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    QToolButton& widget = *dynamic_cast<QtPictureButton&>(button).widget();
+    EXPECT_EQ(widget.iconSize(), QSize(16, 16));
+    EXPECT_EQ(widget.geometry(), QRect(0, 0, qRound(375 / tppX), qRound(345 / tppY)));
+    widget.click();
+    EXPECT_EQ(clicks, 1);
+    button.setEnabled(false);
+    EXPECT_FALSE(button.Enabled());
+    widget.click();
+    EXPECT_EQ(clicks, 1);
+    button.setEnabled(true);
+    window->setEnabled(false);
+    EXPECT_TRUE(button.Enabled()) << "its own setting, not its window's";
+}
+
+TEST_F(WindowTest, LabelKeepsCaptionFontWrapAndVisibility) {
+    Label& label =
+        window->addLabel(px(8), py(8), px(60), py(17), "肥料", FontSpec{"IPAPGothic", 11.25}, true);
+    QLabel& widget = *dynamic_cast<QtLabel&>(label).widget();
+    EXPECT_EQ(label.Caption(), "肥料");
+    EXPECT_EQ(widget.text(), QStringLiteral("肥料"));
+    EXPECT_TRUE(widget.wordWrap());
+    EXPECT_DOUBLE_EQ(widget.font().pointSizeF(), 11.25);
+    EXPECT_FALSE(widget.autoFillBackground());
+    label.setCaption("Label1");
+    EXPECT_EQ(widget.text(), QStringLiteral("Label1"));
+    EXPECT_TRUE(label.Visible()) << "visible until hidden, even before the window shows";
+    label.setVisible(false);
+    EXPECT_FALSE(label.Visible());
+    label.Refresh();
+}
+
+TEST_F(WindowTest, ImageBoxSizesItselfToItsPicture) {
+    const QtPicture icon = makePicture(32, 32, [](int, int) { return RGB(0, 128, 0); });
+    ImageBox& box = window->addImageBox(px(16), py(16), icon);
+    EXPECT_DOUBLE_EQ(box.Left(), px(16));
+    EXPECT_DOUBLE_EQ(box.Top(), py(16));
+    EXPECT_DOUBLE_EQ(box.Width(), px(32));
+    EXPECT_DOUBLE_EQ(box.Height(), py(32));
+    box.setTop(py(11));
+    EXPECT_DOUBLE_EQ(box.Top(), py(11));
+    EXPECT_DOUBLE_EQ(box.Left(), px(16));
+}
+
+}  // namespace
+}  // namespace pomuru::platform::testing
