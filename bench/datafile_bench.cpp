@@ -1,0 +1,56 @@
+// Time trials of writing and reading a full tank file (101 occupied slots).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "persist/datafile.h"
+
+namespace {
+
+using namespace pomuru;
+
+// A tank after a long run: fractional speeds and growth, items with whole and fractional places.
+TankState fullTank() {
+    TankState s;
+    s.ballsize = 2345;
+    s.fertilizer = 87;
+    s.dirt = 13;
+    s.speedx = -12.5;
+    s.speedy = 49;
+    s.growth = 412345;
+    s.viewmode = 0;
+    for (int i = 0; i < kItemSlots; ++i) {
+        s.itemx[i] = 45 + 37 * i + (i % 3 == 0 ? 0.5 : 0);
+        s.itemy[i] = 3450 - 11 * i;
+        s.itemkind[i] = 1 + i % 8;
+    }
+    return s;
+}
+
+const persist::HeldView kHeld{1234.5f, 2890.25f, true, false};
+
+void BM_WriteTankFile(benchmark::State& st) {
+    const TankState s = fullTank();
+    for (auto _ : st) {
+        std::string text = persist::writeTankFile(s, kHeld);
+        benchmark::DoNotOptimize(text);
+    }
+    st.SetBytesProcessed(st.iterations() *
+                         static_cast<int64_t>(persist::writeTankFile(s, kHeld).size()));
+}
+BENCHMARK(BM_WriteTankFile);
+
+void BM_ReadTankFile(benchmark::State& st) {
+    const std::string text = persist::writeTankFile(fullTank(), kHeld);
+    for (auto _ : st) {
+        TankState s;
+        persist::HeldView held;
+        auto failure = persist::readTankFile(text, s, held);
+        benchmark::DoNotOptimize(failure);
+        benchmark::DoNotOptimize(s);
+    }
+    st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadTankFile);
+
+}  // namespace

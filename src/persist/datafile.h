@@ -1,0 +1,52 @@
+// The tank data file as text: the tank and its held view values to text and back, no file access.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/num.h"
+#include "model/tank_state.h"
+
+namespace pomuru::persist {
+
+// Stored with the tank but held by window objects, not by TankState: the ball shape's corner and
+// the check marks of the two display menu items.
+struct HeldView {
+    float ballLeft = 0;
+    float ballTop = 0;
+    bool markersShown = false;
+    bool iconsShown = false;
+};
+
+// 11 values on the tank line, then 3 on each of the item lines.
+inline constexpr int kTankLineValues = 11;
+inline constexpr int kItemLineValues = 3;
+inline constexpr int kFileValues = kTankLineValues + kItemLineValues * kItemSlots;
+
+// The whole file: 102 lines, each ended by CR LF.
+std::string writeTankFile(const TankState& state, const HeldView& held);
+
+// Why a read stopped: the 1-based line and value position within that line, and the value as
+// found (spaces around it removed).
+struct ReadFailure {
+    int line = 0;
+    int position = 0;
+    std::string value;
+    std::string reason;
+    std::string message() const;  // line 5, value 2 ("abc"): not a number
+};
+
+// Fills `state` and `held` in file order as values are read, so after a failure the values read
+// before it are in place. Returns nothing when all values were read.
+std::optional<ReadFailure> readTankFile(std::string_view text, TankState& state, HeldView& held);
+
+// Numbers as the file writes them: unset empty, whole numbers without a point, fractions with the
+// fewest digits that read back the same, never an exponent, never "-0".
+void appendNumber(std::string& out, const Num& value);
+void appendNumber(std::string& out, double value);
+// In single precision, for the toolkit's shape positions.
+void appendSingle(std::string& out, float value);
+void appendFlag(std::string& out, bool value);
+
+}  // namespace pomuru::persist
