@@ -59,14 +59,15 @@ QtSurface::QtSurface(std::shared_ptr<QtProgram> program, QWidget* container, dou
     : QWidget(container),
       program_(std::move(program)),
       style_(style),
+      leftTwips_(left),
+      topTwips_(top),
+      widthTwips_(width),
+      heightTwips_(height),
       autoRedraw_(style.autoRedraw),
       ratio_(container != nullptr ? container->devicePixelRatioF() : devicePixelRatioF()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const double tppX = program_->twipsPerPixelX();
-    const double tppY = program_->twipsPerPixelY();
-    setPixelGeometry(QRect(toPixels(left, tppX), toPixels(top, tppY), toPixels(width, tppX),
-                           toPixels(height, tppY)));
+    applyGeometry();
 }
 
 QtSurface::~QtSurface() = default;
@@ -86,34 +87,38 @@ QRect QtSurface::drawingArea() const {
 }
 
 double QtSurface::Left() const {
-    return twipsX(x());
+    return leftTwips_;
 }
 double QtSurface::Top() const {
-    return twipsY(y());
+    return topTwips_;
 }
 double QtSurface::Width() const {
-    return twipsX(width());
+    return widthTwips_;
 }
 double QtSurface::Height() const {
-    return twipsY(height());
+    return heightTwips_;
 }
 void QtSurface::setLeft(double twips) {
-    move(toPixels(twips, program_->twipsPerPixelX()), y());
+    leftTwips_ = twips;
+    applyGeometry();
 }
 void QtSurface::setTop(double twips) {
-    move(x(), toPixels(twips, program_->twipsPerPixelY()));
+    topTwips_ = twips;
+    applyGeometry();
 }
 void QtSurface::setWidth(double twips) {
-    setPixelGeometry(QRect(pos(), QSize(toPixels(twips, program_->twipsPerPixelX()), height())));
+    widthTwips_ = twips;
+    applyGeometry();
 }
 void QtSurface::setHeight(double twips) {
-    setPixelGeometry(QRect(pos(), QSize(width(), toPixels(twips, program_->twipsPerPixelY()))));
+    heightTwips_ = twips;
+    applyGeometry();
 }
 double QtSurface::ScaleWidth() const {
-    return twipsX(drawingSize().width());
+    return std::max(widthTwips_ - twipsX(2 * borderWidth()), 0.0);
 }
 double QtSurface::ScaleHeight() const {
-    return twipsY(drawingSize().height());
+    return std::max(heightTwips_ - twipsY(2 * borderWidth()), 0.0);
 }
 
 bool QtSurface::Visible() const {
@@ -124,7 +129,11 @@ void QtSurface::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void QtSurface::setPixelGeometry(const QRect& outer) {
+void QtSurface::applyGeometry() {
+    const double tppX = program_->twipsPerPixelX();
+    const double tppY = program_->twipsPerPixelY();
+    const QRect outer(toPixels(leftTwips_, tppX), toPixels(topTwips_, tppY),
+                      toPixels(widthTwips_, tppX), toPixels(heightTwips_, tppY));
     setGeometry(QRect(outer.topLeft(), outer.size().expandedTo(QSize(0, 0))));
     fitImages();
 }

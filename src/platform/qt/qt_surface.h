@@ -1,10 +1,10 @@
 // A drawing surface as a widget: persistent image, transient layer and shapes, in twips.
 //
 // Units: positions and sizes are twips, turned into pixels with the screen's twips per pixel.
-// Outer geometry and shapes snap to whole pixels, so a length reads back as the whole number of
-// pixels it was given to the nearest pixel. The drawing area lies inside the border (2 px each side
-// for a sunken one) and its images are allocated at the device pixel ratio, so drawing stays crisp
-// on scaled screens.
+// Outer geometry reads back in twips exactly as it was set (the widget itself takes the nearest
+// whole pixels), so the inner size is the outer size less the border's twips. The drawing area lies
+// inside the border (2 px each side for a sunken one) and its images are allocated at the device
+// pixel ratio, so drawing stays crisp on scaled screens.
 //
 // Pixel coverage: a filled box from (x1, y1) to (x2, y2), corners in either order, covers pixel
 // column i when x1 <= (i + 0.5) * twips-per-pixel < x2, and row j alike: the pixels whose centres
@@ -96,7 +96,7 @@ class QtSurface : public QWidget, public Surface {
   private:
     int borderWidth() const;
     QSize drawingSize() const;
-    void setPixelGeometry(const QRect& outer);
+    void applyGeometry();
     void fitImages();
     QImage& target() { return autoRedraw_ ? persistent_ : transient_; }
     // A run of device pixels of the images, clipped to them, for a span in drawing twips.
@@ -111,6 +111,11 @@ class QtSurface : public QWidget, public Surface {
 
     std::shared_ptr<QtProgram> program_;
     SurfaceStyle style_;
+    // The outer rectangle as set, in the container's twips.
+    double leftTwips_;
+    double topTwips_;
+    double widthTwips_;
+    double heightTwips_;
     Rgb foreColour_{};
     bool autoRedraw_;
     qreal ratio_;        // device pixels per logical pixel of the images
