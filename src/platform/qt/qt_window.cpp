@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <algorithm>
 
@@ -46,6 +47,13 @@ void QtWindowWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
+void QtWindowWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (onMove) {
+        onMove();
+    }
+}
+
 void QtWindowWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (onResize) {
@@ -69,6 +77,8 @@ QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
                                 std::max(widget_->height() - menuBarHeight(widget_->width()), 0));
         }
     };
+    // A window manager tells the frame's size only after the window shows, often with a move.
+    widget_->onMove = [this] { fitOuterRequest(); };
     program_->addWindow(widget_.get());
     fitToClient(QSize(320, 240));
 }
@@ -146,17 +156,39 @@ void QtWindow::setTop(double twips) {
 }
 
 void QtWindow::setWidth(double twips) {
-    const int frame = widget_->frameGeometry().width() - widget_->width();
-    fitToClient(QSize(toPixels(twips, program_->twipsPerPixelX()) - frame, clientSize_.height()));
+    outerWidth_ = toPixels(twips, program_->twipsPerPixelX());
+    fitOuterRequest();
 }
 
 void QtWindow::setHeight(double twips) {
-    const int frame = widget_->frameGeometry().height() - widget_->height();
-    fitToClient(QSize(clientSize_.width(), toPixels(twips, program_->twipsPerPixelY()) - frame -
-                                               menuBarHeight(clientSize_.width())));
+    outerHeight_ = toPixels(twips, program_->twipsPerPixelY());
+    fitOuterRequest();
+}
+
+QSize QtWindow::frameSize() const {
+    return widget_->frameGeometry().size() - widget_->size();
+}
+
+void QtWindow::fitOuterRequest() {
+    if (!outerWidth_ && !outerHeight_) {
+        return;
+    }
+    const QSize frame = frameSize();
+    QSize client = clientSize_;
+    if (outerWidth_) {
+        client.setWidth(*outerWidth_ - frame.width());
+    }
+    if (outerHeight_) {
+        client.setHeight(*outerHeight_ - frame.height() - menuBarHeight(client.width()));
+    }
+    if (client != clientSize_) {
+        fitToClient(client);
+    }
 }
 
 void QtWindow::setClientSize(double width, double height) {
+    outerWidth_.reset();
+    outerHeight_.reset();
     fitToClient(pixels(0, 0, width, height).size());
 }
 
@@ -183,6 +215,7 @@ bool QtWindow::Visible() const {
 
 void QtWindow::Show() {
     widget_->show();
+    fitOuterRequest();
 }
 
 void QtWindow::Hide() {

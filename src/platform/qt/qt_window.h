@@ -5,6 +5,8 @@
 // area so that the outer size matches.
 #pragma once
 
+#include <optional>
+
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -27,10 +29,12 @@ class QtWindowWidget : public QWidget {
   public:
     std::function<void(QCloseEvent&)> onClose;
     std::function<void()> onResize;
+    std::function<void()> onMove;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 };
 
 class QtWindow : public Window {
@@ -81,6 +85,10 @@ class QtWindow : public Window {
     QRect pixels(double left, double top, double width, double height) const;
     int menuBarHeight(int clientWidth) const;
     void fitToClient(QSize client);
+    // Applies the outer sizes asked for with the frame as now known; the frame of a window that
+    // has never been shown is known only once it shows.
+    void fitOuterRequest();
+    QSize frameSize() const;
     void menuBarChanged();
     void closeRequested(QCloseEvent& event);
 
@@ -89,6 +97,9 @@ class QtWindow : public Window {
     std::string caption_;
     QSize clientSize_;  // pixels; the truth for the outer size, whatever the layout has done yet
     bool menuBarShown_ = false;
+    // Outer sizes asked for by setWidth/setHeight, in pixels; kept until the client size is set.
+    std::optional<int> outerWidth_;
+    std::optional<int> outerHeight_;
     std::vector<std::unique_ptr<QtMenuItem>> menus_;
     std::vector<std::unique_ptr<QtPictureButton>> pictureButtons_;
     std::vector<std::unique_ptr<QtCommandButton>> commandButtons_;

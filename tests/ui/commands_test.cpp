@@ -1,0 +1,90 @@
+// The display toggles, care and speed commands from the menus, toolbar and the mini window.
+#include "tank_window_fixture.h"
+
+namespace pomuru::testing {
+namespace {
+
+struct ToggleCase {
+    const char* name;
+    bool markersBefore;
+    bool iconsBefore;
+    bool markersAfter;
+    bool iconsAfter;
+};
+
+class ToolbarToggle : public TankWindowTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(ToolbarToggle, BringsBothMarkingsIntoStep) {
+    const ToggleCase& c = GetParam();
+    startWithFile(freshTankFile(std::string("200,0,0,1560,1560,,,,") +
+                                (c.markersBefore ? "#TRUE#" : "#FALSE#") + "," +
+                                (c.iconsBefore ? "#TRUE#" : "#FALSE#") + ",0"));
+    form().suiryuon_Click();
+    EXPECT_EQ(form().menu.suiryu->Checked(), c.markersAfter);
+    EXPECT_EQ(mini().menu.suiryu->Checked(), c.markersAfter);
+    EXPECT_EQ(form().menu.Item->Checked(), c.iconsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ToolbarToggle,
+                         ::testing::Values(ToggleCase{"BothOn", true, true, false, false},
+                                           ToggleCase{"BothOff", false, false, true, true},
+                                           ToggleCase{"MarkersOnly", true, false, false, false},
+                                           ToggleCase{"IconsOnly", false, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TankWindowTest, PopupCommandsGiveTheSameStateAsTheMainMenu) {
+    startWithFile(freshTankFile("200,95,7,1560,1560,,,,#TRUE#,#TRUE#,0"));
+    ui::Form1 other(toolkit, dir.file("other.dat"));
+    other.Form_Load();
+    other.state().fertilizer = 95;
+    other.state().dirt = 7;
+
+    mini().ms_Click();
+    other.ms_Click();
+    mini().hiryo_Click();
+    other.hiryo_Click();
+    mini().mizukae_Click();
+    other.mizukae_Click();
+    mini().suiryu_Click();
+    other.suiryu_Click();
+
+    EXPECT_EQ(state().stepcount, other.state().stepcount);
+    EXPECT_EQ(form().Timer1->Interval(), other.Timer1->Interval());
+    EXPECT_EQ(form().Timer2->Interval(), other.Timer2->Interval());
+    EXPECT_EQ(form().Timer1->Interval(), 100);
+    EXPECT_EQ(form().Timer2->Interval(), 20);
+    EXPECT_EQ(state().stepcount, 5);
+    EXPECT_EQ(state().fertilizer, 50);  // 95 + 10 capped at 100, then halved
+    EXPECT_EQ(state().dirt, 3);
+    EXPECT_EQ(state().fertilizer, other.state().fertilizer);
+    EXPECT_FALSE(form().menu.suiryu->Checked());
+    EXPECT_FALSE(mini().menu.suiryu->Checked());
+    EXPECT_EQ(other.menu.suiryu->Checked(), form().menu.suiryu->Checked());
+}
+
+TEST_F(TankWindowTest, PresetLeavesAStoppedTickStopped) {
+    startWithFile(freshTankFile());
+    form().setsuiryu(2);
+    form().hs_Click();
+    EXPECT_FALSE(form().Timer1->Enabled());
+    EXPECT_EQ(form().Timer1->Interval(), 10);
+    EXPECT_EQ(form().Timer2->Interval(), 10);
+    EXPECT_EQ(state().stepcount, 10);
+}
+
+TEST_F(TankWindowTest, TimerTwoLetsTheBubbleRiseAndStopsAfterIt) {
+    startWithFile(freshTankFile());
+    form().Picture1_MouseDown(platform::kLeftButton, 0, 1660, 1660);
+    ASSERT_TRUE(form().Timer2->Enabled());
+    form().bubble->setTop(30);
+    form().Timer2_Timer();
+    EXPECT_EQ(form().bubble->Top(), 0);
+    EXPECT_FALSE(form().bubble->Visible());
+    EXPECT_EQ(state().bubbleflag, 0);
+    EXPECT_TRUE(form().Timer2->Enabled());
+    form().Timer2_Timer();
+    EXPECT_FALSE(form().Timer2->Enabled());
+}
+
+}  // namespace
+}  // namespace pomuru::testing

@@ -1,0 +1,184 @@
+// Placing, picking up and deleting items, the bubble from a press and the push from a move.
+#include "render/glyph_box.h"
+#include "tank_window_fixture.h"
+#include "ui/texts.h"
+
+namespace pomuru::testing {
+namespace {
+
+class Pointer : public TankWindowTest {
+  protected:
+    void SetUp() override {
+        startWithFile(freshTankFile());
+        glyph = render::measureGlyphBox(*form().Picture1);
+        ASSERT_GT(glyph.hw, 0);
+        ASSERT_GT(glyph.hh, 0);
+    }
+    void place(int slot, double kind, double x, double y) {
+        state().itemkind[slot] = kind;
+        state().itemx[slot] = x;
+        state().itemy[slot] = y;
+    }
+    render::GlyphBox glyph;
+};
+
+TEST_F(Pointer, ToolbarStartsPlacingAndPressPutsIntoLowestFreeSlot) {
+    place(0, 5, 10, 10);
+    place(2, 7, 20, 20);
+    form().suiryuki_Click(7);  // stone
+    EXPECT_EQ(state().holditem, 8);
+    EXPECT_FALSE(form().Timer1->Enabled());
+    EXPECT_FALSE(form().Timer2->Enabled());
+    press(platform::kRightButton, 2500.5, 3000);
+    EXPECT_EQ(state().itemkind[1], 8);
+    EXPECT_EQ(state().itemx[1], 2500.5);
+    EXPECT_EQ(state().itemy[1], 3000);
+    EXPECT_EQ(state().holditem, 0);
+    EXPECT_TRUE(form().Timer1->Enabled());
+    EXPECT_TRUE(form().Timer2->Enabled());
+}
+
+TEST_F(Pointer, TheHundredAndFirstItemFitsAndTheNextIsRefused) {
+    for (int i = 0; i < kItemSlots - 1; ++i) {
+        place(i, 7, 100, 100);
+    }
+    form().setsuiryu(5);
+    press(platform::kLeftButton, 50, 60);
+    EXPECT_EQ(state().itemkind[100], 5);
+    EXPECT_TRUE(messages.asked().empty());
+
+    form().setsuiryu(6);
+    press(platform::kLeftButton, 50, 60);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].prompt, ui::text::kTooManyItems);
+    EXPECT_EQ(messages.asked()[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(state().holditem, 6);  // placing goes on
+    EXPECT_FALSE(form().Timer1->Enabled());
+}
+
+TEST_F(Pointer, LeftPressPicksUpAndKeepsThePosition) {
+    place(7, 6, 1000, 2000);
+    press(platform::kLeftButton, 1000 + glyph.hw - 1, 2000);
+    EXPECT_EQ(state().holditem, 6);
+    EXPECT_EQ(state().itemkind[7], 0);
+    EXPECT_EQ(state().itemx[7], 1000);
+    EXPECT_EQ(state().itemy[7], 2000);
+    EXPECT_FALSE(form().Timer1->Enabled());
+}
+
+TEST_F(Pointer, EdgeOfTheGlyphBoxIsNoHit) {
+    place(0, 7, 1000, 2000);
+    press(platform::kLeftButton, 1000 + glyph.hw, 2000);
+    EXPECT_EQ(state().itemkind[0], 7);
+    EXPECT_EQ(state().holditem, 0);
+}
+
+TEST_F(Pointer, OverlappingItemsTouchOnlyTheLowestSlot) {
+    place(4, 5, 1000, 2000);
+    place(2, 8, 1005, 2000);
+    press(platform::kLeftButton, 1002, 2000);
+    EXPECT_EQ(state().itemkind[2], 0);
+    EXPECT_EQ(state().itemkind[4], 5);
+}
+
+struct DeleteCase {
+    const char* name;
+    int answer;
+    double kindAfter;
+};
+
+class Delete : public Pointer, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(Delete, AsksWithTheItemsName) {
+    place(3, 3, 1000, 2000);
+    messages.queueAnswer(GetParam().answer);
+    press(platform::kRightButton, 1000, 2000);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].prompt, "この水流機（←）を削除しますか？");
+    EXPECT_EQ(messages.asked()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_FALSE(messages.asked()[0].title.has_value());
+    EXPECT_EQ(state().itemkind[3], GetParam().kindAfter);
+    EXPECT_EQ(state().holditem, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Delete,
+                         ::testing::Values(DeleteCase{"Yes", platform::vbYes, 0},
+                                           DeleteCase{"No", platform::vbNo, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pointer, HiddenFlowMachinesCannotBeTouchedButPlantsCan) {
+    place(0, 1, 1000, 2000);
+    place(1, 5, 1000, 2000);
+    form().suiryu_Click();
+    ASSERT_FALSE(form().menu.suiryu->Checked());
+    press(platform::kLeftButton, 1000, 2000);
+    EXPECT_EQ(state().itemkind[0], 1);
+    EXPECT_EQ(state().itemkind[1], 0);
+    EXPECT_EQ(state().holditem, 5);
+}
+
+TEST_F(Pointer, ToolbarChecksHiddenFlowMachinesInBothWindows) {
+    form().suiryu_Click();
+    form().suiryuki_Click(5);
+    EXPECT_TRUE(form().menu.suiryu->Checked());
+    EXPECT_TRUE(mini().menu.suiryu->Checked());
+    EXPECT_EQ(state().holditem, 6);
+}
+
+TEST_F(Pointer, PressOnTheBallReleasesOneBubble) {
+    // Ball at (1560, 1560), 200 across: centre (1660, 1660), radius 100.
+    press(platform::kLeftButton, 1660 + 100, 1660);
+    EXPECT_EQ(state().bubbleflag, 1);
+    EXPECT_EQ(form().bubble->Top(), 1560);
+    EXPECT_EQ(form().bubble->Left(), 1660);
+    EXPECT_TRUE(form().Timer2->Enabled());
+
+    form().bubble->setTop(900);
+    press(platform::kLeftButton, 1660, 1660);
+    EXPECT_EQ(form().bubble->Top(), 900);  // a second press while it rises changes nothing
+}
+
+TEST_F(Pointer, PressJustOffTheBallReleasesNothing) {
+    press(platform::kLeftButton, 1660 + 100.5, 1660);
+    EXPECT_EQ(state().bubbleflag, 0);
+    EXPECT_FALSE(form().Timer2->Enabled());
+}
+
+TEST_F(Pointer, PickingUpAnItemOverTheBallAlsoReleasesABubble) {
+    place(0, 7, 1660, 1660);
+    press(platform::kLeftButton, 1660, 1660);
+    EXPECT_EQ(state().holditem, 7);
+    EXPECT_EQ(state().bubbleflag, 1);
+    EXPECT_FALSE(form().Timer1->Enabled());
+    EXPECT_TRUE(form().Timer2->Enabled());
+}
+
+TEST_F(Pointer, MoveWithinBallsizePushesByThePointersStep) {
+    move(1660, 1660);
+    move(1675, 1660);
+    EXPECT_EQ(state().speedx, 15);
+    EXPECT_EQ(state().speedy, 0);
+    EXPECT_EQ(state().lastmousex, 1675);
+}
+
+TEST_F(Pointer, MoveAtExactlyBallsizePushesNothingButIsRemembered) {
+    move(1660 + 200, 1660);
+    EXPECT_FALSE(state().speedx.isSet());
+    EXPECT_EQ(state().lastmousex, 1860);
+    EXPECT_EQ(state().lastmousey, 1660);
+}
+
+TEST_F(Pointer, MoveWhilePlacingDrawsAPreviewAndRemembersNothing) {
+    form().setsuiryu(1);
+    move(2000, 2000);
+    EXPECT_FALSE(state().lastmousex.isSet());
+    EXPECT_TRUE(form().Picture1->AutoRedraw());
+    const double tpp = state().pixelx;
+    const int px = static_cast<int>(2000 / tpp);
+    // The marker's core shows on screen but stays out of the persistent image.
+    EXPECT_EQ(form().Picture1->shownPixel(px, px), platform::RGB(0, 0, 255));
+    EXPECT_EQ(form().Picture1->imagePixel(px, px), platform::RGB(192, 255, 255));
+}
+
+}  // namespace
+}  // namespace pomuru::testing

@@ -1,0 +1,59 @@
+// The end command stores the tank for the next start, and says so when it cannot.
+#include <filesystem>
+
+#include "persist/datafile.h"
+#include "tank_window_fixture.h"
+#include "ui/texts.h"
+
+namespace pomuru::testing {
+namespace {
+
+using Shutdown = TankWindowTest;
+
+TEST_F(Shutdown, EndWritesTheFileTheNextStartReadsBack) {
+    startWithoutFile();
+    state().fertilizer = 30;
+    form().Timer1_Timer();
+    form().setsuiryu(7);
+    form().Picture1_MouseDown(platform::kLeftButton, 0, 1234.5, 2345);
+    form().Item_Click();
+    form().finish_Click();
+    EXPECT_TRUE(toolkit.endRequested());
+
+    const std::string written = dir.read("pomuru.dat");
+    EXPECT_EQ(written.substr(0, written.find("\r\n")),
+              "200,30,0,1560,1562,0,2,30,#TRUE#,#FALSE#,0");
+
+    ui::Form1 next(toolkit, dataFile());
+    const std::size_t messagesBefore = messages.asked().size();
+    next.Form_Load();
+    EXPECT_EQ(messages.asked().size(), messagesBefore);
+    EXPECT_EQ(next.state().itemkind[0], 7);
+    EXPECT_EQ(next.state().itemx[0], 1234.5);
+    EXPECT_EQ(next.pomuru->Top(), 1562);
+    EXPECT_FALSE(next.menu.Item->Checked());
+}
+
+TEST_F(Shutdown, UnloadStoresLikeTheEndCommand) {
+    startWithFile(freshTankFile("321,0,0,1560,1560,,,,#TRUE#,#TRUE#,0"));
+    form().Form_Unload();
+    EXPECT_TRUE(toolkit.endRequested());
+    EXPECT_EQ(dir.read("pomuru.dat").substr(0, 4), "321,");
+}
+
+TEST_F(Shutdown, FailedSaveIsToldAndTheProgramStillEnds) {
+    // The tank file's folder does not exist, so nothing can be written there.
+    form1 = std::make_unique<ui::Form1>(toolkit, dir.file("missing-folder/pomuru.dat"));
+    form1->Form_Load();
+    messages.clear();
+    form().finish_Click();
+    ASSERT_EQ(messages.asked().size(), 1u);
+    const std::string& prompt = messages.asked()[0].prompt;
+    EXPECT_EQ(prompt.rfind(std::string(ui::text::kSaveFailed) + "\r", 0), 0u) << prompt;
+    EXPECT_GT(prompt.size(), ui::text::kSaveFailed.size() + 1);  // the reason follows
+    EXPECT_TRUE(toolkit.endRequested());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing-folder")));
+}
+
+}  // namespace
+}  // namespace pomuru::testing

@@ -1,0 +1,164 @@
+// Pocket, large and special modes, the way back, and their restore at start-up.
+#include "tank_window_fixture.h"
+#include "ui/texts.h"
+
+namespace pomuru::testing {
+namespace {
+
+class ViewModes : public TankWindowTest {
+  protected:
+    void SetUp() override {
+        startWithFile(freshTankFile());
+        form().Show();
+    }
+    void expectMiniFloorFollowsRatio() {
+        const double ratio = state().ratio;
+        EXPECT_DOUBLE_EQ(mini().Shape1.Height, form().Shape2.Height / ratio);
+        EXPECT_DOUBLE_EQ(mini().Shape1.Width, form().Shape2.Width / ratio);
+        EXPECT_DOUBLE_EQ(mini().Shape1.Top, form().Shape2.Top / ratio);
+        EXPECT_EQ(mini().Shape1.Left, 0);
+    }
+    platform::ScreenMetrics screen() { return toolkit.screen(); }
+};
+
+TEST_F(ViewModes, StartUpRatioUsesOuterHeights) {
+    EXPECT_DOUBLE_EQ(state().ratio, 4095.0 / 1095.0);
+    EXPECT_DOUBLE_EQ(mini().Shape1.Top, 3450 / (4095.0 / 1095.0));
+}
+
+TEST_F(ViewModes, PocketReplacesTheMainWindowAndComesBack) {
+    form().window->setLeft(1500);
+    form().window->setTop(1200);
+    form().pocket_Click();
+    EXPECT_EQ(state().viewmode, 1);
+    EXPECT_FALSE(form().window->Visible());
+    EXPECT_TRUE(mini().window->Visible());
+    EXPECT_DOUBLE_EQ(mini().window->Width(), 1170);
+    EXPECT_DOUBLE_EQ(mini().window->Height(), 1425);
+    EXPECT_DOUBLE_EQ(mini().window->Left(), form().window->Left());
+    EXPECT_DOUBLE_EQ(mini().window->Top(), form().window->Top());
+    EXPECT_DOUBLE_EQ(state().ratio,
+                     form().Picture1->ScaleHeight() / mini().Picture1->ScaleHeight());
+    EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kPocketOff);
+    expectMiniFloorFollowsRatio();
+
+    mini().Picture1_DblClick();
+    EXPECT_EQ(state().viewmode, 0);
+    EXPECT_TRUE(form().window->Visible());
+    EXPECT_FALSE(mini().window->Visible());
+}
+
+TEST_F(ViewModes, LargeIsScreenHighAtTheTopLeft) {
+    form().largemode_Click();
+    EXPECT_EQ(state().viewmode, 2);
+    EXPECT_DOUBLE_EQ(mini().window->Height(), screen().Height);
+    EXPECT_DOUBLE_EQ(mini().window->Width(), screen().Height - 255);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen().Height - 330);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen().Height - 330);
+    EXPECT_DOUBLE_EQ(mini().window->Left(), 0);
+    EXPECT_DOUBLE_EQ(mini().window->Top(), 0);
+    EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kLargemodeOff);
+    expectMiniFloorFollowsRatio();
+
+    mini().pocket_Click();  // "ラージモード解除"
+    EXPECT_EQ(state().viewmode, 0);
+    // Leaving keeps the caption; the pocket command sets it afresh and restores the pocket size.
+    EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kLargemodeOff);
+    form().pocket_Click();
+    EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kPocketOff);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), 1095);
+}
+
+struct SpecialAnswer {
+    const char* name;
+    int answer;
+    double viewmode;
+};
+
+class SpecialQuestion : public ViewModes, public ::testing::WithParamInterface<SpecialAnswer> {};
+
+TEST_P(SpecialQuestion, OnlyNoCancels) {
+    messages.queueAnswer(GetParam().answer);
+    form().special_Click();
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].prompt, ui::text::kSpecialQuestion);
+    EXPECT_EQ(messages.asked()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(state().viewmode, GetParam().viewmode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SpecialQuestion,
+                         ::testing::Values(SpecialAnswer{"Yes", platform::vbYes, 3},
+                                           SpecialAnswer{"No", platform::vbNo, 0},
+                                           SpecialAnswer{"Ok", platform::vbOK, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewModes, SpecialEnlargesForGood) {
+    form().specialmode();
+    EXPECT_EQ(state().viewmode, 3);
+    EXPECT_DOUBLE_EQ(form().window->Height(), screen().Height * 0.95);
+    EXPECT_DOUBLE_EQ(form().window->Width(), screen().Width * 0.95);
+    EXPECT_DOUBLE_EQ(form().Picture1->Width(), form().window->Width() - 110);
+    EXPECT_DOUBLE_EQ(form().Picture1->Height(), form().window->Height() - 1000);
+    EXPECT_DOUBLE_EQ(form().Shape2.Top, form().Picture1->Height() - 545);
+    EXPECT_DOUBLE_EQ(form().Shape2.Width, form().Picture1->Width());
+    EXPECT_EQ(form().Shape2.Left, -30);
+    EXPECT_FALSE(form().menu.largemode->Enabled());
+    EXPECT_FALSE(form().menu.special->Enabled());
+    expectMiniFloorFollowsRatio();
+
+    const double ratio = state().ratio;
+    const double miniHeight = mini().window->Height();
+    form().pocket_Click();
+    EXPECT_EQ(state().viewmode, 4);
+    EXPECT_EQ(state().ratio, ratio);
+    EXPECT_EQ(mini().window->Height(), miniHeight);
+    mini().Picture1_DblClick();
+    EXPECT_EQ(state().viewmode, 3);
+    form().Picture1_MouseDown(platform::kLeftButton, 0, 10, 10);
+    EXPECT_EQ(state().viewmode, 3);
+}
+
+TEST_F(ViewModes, TheTickFollowsTheNewFloorAtOnce) {
+    form().specialmode();
+    form().pomuru->setTop(static_cast<float>(form().Shape2.Top - 200 - 1));
+    state().speedy = 40;
+    form().Timer1_Timer();
+    EXPECT_EQ(form().pomuru->Top(), static_cast<float>(form().Shape2.Top - 200));
+}
+
+struct RestoreCase {
+    double stored;
+    double afterStart;
+    double afterPress;
+};
+
+class RestoreAtStartUp : public TankWindowTest,
+                         public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreAtStartUp, ShowsBothWindowsUntilThePress) {
+    const RestoreCase& c = GetParam();
+    startWithFile(freshTankFile("200,0,0,1560,1560,,,,#TRUE#,#TRUE#," +
+                                std::to_string(static_cast<int>(c.stored))));
+    form().Show();
+    EXPECT_EQ(state().viewmode, c.afterStart);
+    EXPECT_TRUE(form().window->Visible());
+    EXPECT_EQ(mini().window->Visible(), c.stored != 3);
+    form().Picture1_MouseDown(platform::kLeftButton, 0, 10, 10);
+    EXPECT_EQ(state().viewmode, c.afterPress);
+    EXPECT_FALSE(mini().window->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RestoreAtStartUp,
+                         ::testing::Values(RestoreCase{1, 1, 0}, RestoreCase{2, 2, 0},
+                                           RestoreCase{3, 3, 3}, RestoreCase{4, 4, 3}));
+
+TEST_F(TankWindowTest, StartUpInSpecialPocketShowsTheSpecialSizedMini) {
+    startWithFile(freshTankFile("200,0,0,1560,1560,,,,#TRUE#,#TRUE#,4"));
+    const platform::ScreenMetrics screen = toolkit.screen();
+    EXPECT_DOUBLE_EQ(mini().window->Height(), screen.Height * 0.2 + 120);
+    EXPECT_DOUBLE_EQ(mini().window->Width(), screen.Width * 0.2);
+    EXPECT_FALSE(form().menu.largemode->Enabled());
+}
+
+}  // namespace
+}  // namespace pomuru::testing
