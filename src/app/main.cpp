@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
 #include "ui/form1.h"
 
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
     form1.Form_Load();
     form1.Show();
+    pomuru::app::runOnEndSignals([&form1] { form1.finish_Click(); });
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMoveEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/qt/qt_picture.h"
@@ -216,6 +217,10 @@ bool QtWindow::Visible() const {
 void QtWindow::Show() {
     widget_->show();
     fitOuterRequest();
+    // A window manager puts its frame around the window a moment after it maps.
+    for (const int delayMs : {50, 300}) {
+        QTimer::singleShot(delayMs, widget_.get(), [this] { fitOuterRequest(); });
+    }
 }
 
 void QtWindow::Hide() {

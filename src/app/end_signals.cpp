@@ -1,0 +1,50 @@
+// End signals through a self-pipe: the handler only writes a byte, the event loop does the rest.
+#include "end_signals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdio>
+
+namespace pomuru::app {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    // Nothing else is safe in a signal handler; a full pipe already holds a pending end.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+void runOnEndSignals(std::function<void()> end) {
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("pomuru: cannot watch for end signals");
+        return;
+    }
+    auto* notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, end = std::move(end)] {
+                         notifier->setEnabled(false);  // end once, however many signals came
+                         char buffer[16];
+                         while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+                         }
+                         end();
+                     });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+}  // namespace pomuru::app

@@ -1,0 +1,11 @@
+// Turns SIGTERM, SIGINT and SIGHUP into the end command, so a logout or shutdown stores the tank.
+#pragma once
+
+#include <functional>
+
+namespace pomuru::app {
+
+// Installs the handlers; `end` then runs on the event loop's thread when a signal arrives.
+void runOnEndSignals(std::function<void()> end);
+
+}  // namespace pomuru::app
