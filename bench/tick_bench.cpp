@@ -1,0 +1,91 @@
+// Time trials of the simulation tick and of a headless simulator loop over it.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+#include "model/bubble.h"
+#include "model/random_source.h"
+#include "model/tick.h"
+
+namespace {
+
+using namespace pomuru;
+
+struct Tank {
+    TankState state;
+    ShapeBox ball{1560, 1560, 200, 200};
+    ShapeBox bubble{2400, 1320, 45, 45};
+    TankBounds bounds{4000, 360, 3450};  // the main view of the normal window
+};
+
+// A tank with `occupied` items of all kinds spread over it, the ball in open water above them
+// with room to fall, be pushed and be stopped.
+Tank makeTank(int occupied, int stepcount) {
+    Tank t;
+    TankState& s = t.state;
+    s.ballsize = 200;
+    s.fertilizer = 100;
+    s.dirt = 0;
+    s.growth = 0;
+    s.speedx = 17;
+    s.speedy = 0;
+    s.stepcount = stepcount;
+    s.pixelx = 15;
+    s.pixely = 15;
+    s.ratio = 4;
+    // Plants and stones most, then flow machines, then platforms, as a player would place them.
+    static constexpr std::array<int, 10> kMix = {5, 8, 1, 6, 7, 3, 8, 2, 5, 4};
+    std::uint32_t h = 2463534242u;
+    for (int i = 0; i < occupied && i < kItemSlots; ++i) {
+        h ^= h << 13;
+        h ^= h >> 17;
+        h ^= h << 5;
+        s.itemkind[i] = kMix[static_cast<std::size_t>(i) % kMix.size()];
+        s.itemx[i] = static_cast<double>(h % 3900);
+        s.itemy[i] = static_cast<double>(900 + (h >> 12) % 2550);
+    }
+    return t;
+}
+
+void BM_Tick(benchmark::State& bench) {
+    Tank t = makeTank(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
+    for (auto _ : bench) {
+        TickOutcome outcome = runTick(t.state, t.ball, t.bubble, t.bounds);
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(t.ball);
+    }
+}
+BENCHMARK(BM_Tick)
+    ->ArgNames({"slots", "stepcount"})
+    ->Args({10, 10})
+    ->Args({101, 10})
+    ->Args({10, 0})
+    ->Args({101, 0});
+
+// What the headless simulator does per tick: the tick at the fast preset, the mini ball, and the
+// bubble's rise whenever one is out.
+void BM_SimulatorLoop(benchmark::State& bench) {
+    constexpr int kStepcount = 10;
+    Tank t = makeTank(static_cast<int>(bench.range(0)), kStepcount);
+    UnseededRandom random;
+    bool bubbleRising = false;
+    std::int64_t substeps = 0;
+    for (auto _ : bench) {
+        if (runTick(t.state, t.ball, t.bubble, t.bounds).bubbleReleased) {
+            bubbleRising = true;
+        }
+        ShapeBox mini = miniBall(t.state);
+        benchmark::DoNotOptimize(mini);
+        if (bubbleRising &&
+            bubbleRiseStep(t.state, t.bubble, 4000, 4035, random) == BubbleStep::StopTimer) {
+            bubbleRising = false;
+        }
+        substeps += kStepcount;
+    }
+    bench.counters["substeps"] =
+        benchmark::Counter(static_cast<double>(substeps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatorLoop)->ArgName("slots")->Arg(101)->Arg(0);
+
+}  // namespace

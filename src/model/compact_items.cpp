@@ -1,0 +1,212 @@
+// The water-flow pass over the compact item list: a list of the acts near the ball, a cheap
+// position gate, then the exact test.
+#include "model/compact_items.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/numeric.h"
+
+namespace pomuru {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// How far the ball's corner may move from where the nearby list was made before it is made
+// again: five sub-steps at top speed.
+constexpr double kNearbyMargin = 256;
+
+// A stopped ball goes back at half speed; what is left below 5 twips per sub-step is lost.
+double halvedAndReversed(double v) {
+    const double reversed = -Int(0.5 * v);
+    return std::abs(reversed) < 5 ? 0 : reversed;
+}
+
+// The gates' infinite bounds hold for any edge but +infinity, and an edge that is NaN fails
+// the exact tests as well.
+bool gateable(double posx, double posy) {
+    return std::isfinite(posx) && std::isfinite(posy);
+}
+
+}  // namespace
+
+CompactItems::CompactItems(const TankState& s) {
+    const double px = s.pixelx;
+    const double py = s.pixely;
+    // A local count, so that it stays in a register while the arrays are written.
+    int n = 0;
+    const auto add = [this, &n](const Entry& entry, const Gate& gate) {
+        entries_[n] = entry;
+        gates_[n] = gate;
+        ++n;
+    };
+    for (int i = 0; i < kItemSlots; ++i) {
+        const double kind = s.itemkind[i];
+        // Anything but a whole kind from 1 to 8 does nothing, so one jump picks the act.
+        if (!(kind >= kFlowRight && kind <= kStone) || kind != static_cast<int>(kind)) {
+            continue;
+        }
+        const double x = s.itemx[i];
+        const double y = s.itemy[i];
+        // Gates: posx below, posy below, posx + b above, posy + b above.
+        switch (static_cast<int>(kind)) {
+            case kFlowRight:
+                add({Act::PushRight, 0, 0, 0}, {kInf, y, x, y});
+                break;
+            case kFlowDown:
+                add({Act::PushDown, 0, 0, 0}, {x, kInf, x, y});
+                break;
+            case kFlowLeft:
+                add({Act::PushLeft, 0, 0, 0}, {x, y, -kInf, y});
+                break;
+            case kFlowUp:
+                add({Act::PushUp, 0, 0, 0}, {x, y, x, -kInf});
+                break;
+            case kGreenPlant:
+            case kRedPlant:
+                add({Act::StopSideways, x, x, 6 * px}, {x + 6 * px, y, x - 8 * px, y - 75 * py});
+                break;
+            case kPlatform:
+                add({Act::StopVertical, y, y, 5 * py},
+                    {x + 40 * px, y + 5 * py, x - 40 * px, y - 5 * py});
+                break;
+            default:
+                // A stone. Its far placement x - b is (x - b) - 0, the same number.
+                add({Act::StopSideways, x, x + 30 * px, 0},
+                    {x + 60 * px, y - 4 * py, x, y - 36 * py});
+                add({Act::StopVertical, y, y - 20 * py, 40 * py},
+                    {x + 56 * px, y, x + 4 * px, y - 40 * py});
+                break;
+        }
+    }
+    count_ = n;
+}
+
+bool CompactItems::apply(const Entry& e, const Gate& g, double b, double half, BallMotion& m) {
+    const double cx = m.posx + half;
+    const double cy = m.posy + half;
+    switch (e.act) {
+        case Act::PushRight: {
+            const double x = g.farxAbove;
+            const double y = g.faryAbove;
+            if (x < cx && y > m.posy && y < m.posy + b) {
+                m.speedx = m.speedx + Int(5000 / std::abs(cx - x));
+            }
+            return false;
+        }
+        case Act::PushDown: {
+            const double x = g.posxBelow;
+            const double y = g.faryAbove;
+            if (y < cy && x > m.posx && x < m.posx + b) {
+                m.speedy = m.speedy + Int(5000 / std::abs(cy - y));
+            }
+            return false;
+        }
+        case Act::PushLeft: {
+            const double x = g.posxBelow;
+            const double y = g.faryAbove;
+            if (x > cx && y > m.posy && y < m.posy + b) {
+                m.speedx = m.speedx - Int(5000 / std::abs(cx - x));
+            }
+            return false;
+        }
+        case Act::PushUp: {
+            const double x = g.posxBelow;
+            const double y = g.posyBelow;
+            if (y > cy && x > m.posx && x < m.posx + b) {
+                m.speedy = m.speedy - Int(5000 / std::abs(cy - y));
+            }
+            return false;
+        }
+        case Act::StopSideways:
+            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
+                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posx) == Sgn(m.speedx)) {
+                m.posx = cx > e.side ? g.posxBelow : e.anchor - b - e.farOffset;
+                m.speedx = halvedAndReversed(m.speedx);
+                return true;
+            }
+            return false;
+        case Act::StopVertical:
+            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
+                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posy) == Sgn(m.speedy)) {
+                m.posy = cy > e.side ? g.posyBelow : e.anchor - b - e.farOffset;
+                m.speedy = halvedAndReversed(m.speedy);
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+void CompactItems::makeNearby(double posx, double posy, double b) {
+    Nearby& near = nearby_;
+    near.xLo = posx - kNearbyMargin;
+    near.xHi = posx + kNearbyMargin;
+    near.yLo = posy - kNearbyMargin;
+    near.yHi = posy + kNearbyMargin;
+    near.ballsize = b;
+    // Rounding is monotonic, so a gate that fails at the box's extreme edges fails everywhere
+    // inside it.
+    const double farx = near.xHi + b;
+    const double fary = near.yHi + b;
+    int n = 0;
+    for (int i = 0; i < count_; ++i) {
+        const Gate& g = gates_[i];
+        near.index[n] = static_cast<std::uint8_t>(i);
+        n += (near.xLo < g.posxBelow) & (near.yLo < g.posyBelow) & (farx > g.farxAbove) &
+             (fary > g.faryAbove);
+    }
+    near.count = n;
+}
+
+bool CompactItems::inNearby(double posx, double posy) const {
+    const Nearby& near = nearby_;
+    return near.xLo <= posx && posx <= near.xHi && near.yLo <= posy && posy <= near.yHi;
+}
+
+void CompactItems::waterflow(BallMotion& ball, double b) {
+    if (count_ == 0) {
+        return;
+    }
+    if (!gateable(ball.posx, ball.posy)) {
+        passFrom(0, ball, b);
+        return;
+    }
+    if (nearby_.count < 0 || nearby_.ballsize != b || !inNearby(ball.posx, ball.posy)) {
+        makeNearby(ball.posx, ball.posy, b);
+    }
+    // A local copy stays in registers: the item arrays cannot alias it.
+    BallMotion m = ball;
+    const double half = b / 2;
+    for (int n = 0; n < nearby_.count; ++n) {
+        const int i = nearby_.index[n];
+        const Gate& g = gates_[i];
+        if ((m.posx < g.posxBelow) & (m.posy < g.posyBelow) & (m.posx + b > g.farxAbove) &
+            (m.posy + b > g.faryAbove)) {
+            if (apply(entries_[i], g, b, half, m) && !inNearby(m.posx, m.posy)) {
+                // Set down outside the box (or at infinity): the rest of the pass visits every
+                // act.
+                passFrom(i + 1, m, b);
+                break;
+            }
+        }
+    }
+    ball = m;
+}
+
+void CompactItems::passFrom(int first, BallMotion& ball, double b) const {
+    BallMotion m = ball;
+    const double half = b / 2;
+    for (int i = first; i < count_; ++i) {
+        const Gate& g = gates_[i];
+        if (!gateable(m.posx, m.posy) ||
+            ((m.posx < g.posxBelow) & (m.posy < g.posyBelow) & (m.posx + b > g.farxAbove) &
+             (m.posy + b > g.faryAbove))) {
+            apply(entries_[i], g, b, half, m);
+        }
+    }
+    ball = m;
+}
+
+}  // namespace pomuru

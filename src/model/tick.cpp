@@ -1,0 +1,123 @@
+// The simulation tick, on local copies of the moving fields and a compact list of the items.
+#include "model/tick.h"
+
+#include <cmath>
+
+#include "model/bubble.h"
+#include "model/compact_items.h"
+#include "model/numeric.h"
+
+namespace pomuru {
+
+TickOutcome runTick(TankState& s, ShapeBox& ball, ShapeBox& bubble, const TankBounds& bounds) {
+    TickOutcome outcome;
+    // The shape keeps its start-of-tick values until the end: the stillness test and the bubble
+    // read them.
+    const double ballLeft = ball.Left;
+    const double ballTop = ball.Top;
+    s.posx = ballLeft;
+    s.posy = ballTop;
+    const double steps = s.stepcount;
+    if (steps >= 1) {
+        CompactItems items(s);
+        BallMotion m{s.posx, s.posy, s.speedx, s.speedy};
+        double prevx = s.prevx;
+        double prevy = s.prevy;
+        double growth = s.growth;
+        double b = s.ballsize;
+        for (double k = 1; k <= steps; ++k) {
+            double d = s.fertilizer - s.dirt;
+            if (d < 0) {
+                d = 0;
+            }
+            if (ballLeft == prevx && ballTop == prevy) {
+                d = 0;
+            }
+            growth = growth + d;
+            if (growth > 600000) {
+                s.ballsize = b + 1;
+                s.fertilizer = s.fertilizer - 1;
+                s.dirt = s.dirt + 1;
+                growth = 0;
+                if (s.dirt > s.fertilizer) {
+                    s.dirt = s.fertilizer.value();
+                }
+                if (releaseBubble(s, ball, bubble)) {
+                    outcome.bubbleReleased = true;
+                }
+                b = s.ballsize;
+            }
+            prevx = m.posx;
+            prevy = m.posy;
+            items.waterflow(m, b);
+            m.speedy = m.speedy + 3;
+            if (m.speedy > 0 && m.speedy < 5 && m.posy > bounds.floor - b - 2) {
+                m.speedy = 0;
+            }
+            if (m.speedx < 0 && m.speedx > -5 && m.posx < b + 2) {
+                m.speedx = 0;
+            }
+            if (m.speedx > 0 && m.speedx < 5 && m.posx > bounds.rightWall - b - 2) {
+                m.speedx = 0;
+            }
+            m.speedx = m.speedx - Sgn(m.speedx);
+            m.speedy = m.speedy - Sgn(m.speedy);
+            if (std::abs(m.speedx) > 50) {
+                m.speedx = Sgn(m.speedx) * 50;
+            }
+            if (std::abs(m.speedy) > 50) {
+                m.speedy = Sgn(m.speedy) * 50;
+            }
+            if (std::abs(m.speedx) + std::abs(m.speedy) > 0) {
+                m.posx = m.posx + m.speedx;
+                m.posy = m.posy + m.speedy;
+                if (m.posx < 0) {
+                    m.posx = 0;
+                    m.speedx = -m.speedx;
+                }
+                if (m.posx > bounds.rightWall - b) {
+                    m.posx = bounds.rightWall - b;
+                    m.speedx = -m.speedx;
+                }
+                if (m.posy < bounds.ceiling) {
+                    m.posy = bounds.ceiling;
+                    m.speedy = -m.speedy;
+                }
+                if (m.posy > bounds.floor - b) {
+                    m.posy = bounds.floor - b;
+                    m.speedy = -m.speedy;
+                }
+            }
+        }
+        // Every sub-step assigns these, so all of them end up set.
+        s.posx = m.posx;
+        s.posy = m.posy;
+        s.speedx = m.speedx;
+        s.speedy = m.speedy;
+        s.prevx = prevx;
+        s.prevy = prevy;
+        s.growth = growth;
+    }
+    ball.Left = toSingle(s.posx);
+    ball.Top = toSingle(s.posy);
+    ball.Width = toSingle(s.ballsize);
+    ball.Height = toSingle(s.ballsize);
+    return outcome;
+}
+
+ShapeBox miniBall(const TankState& state) {
+    const double size = state.ballsize / state.ratio;
+    ShapeBox mini;
+    mini.Left = toSingle(state.posx / state.ratio);
+    mini.Top = toSingle(state.posy / state.ratio);
+    mini.Width = toSingle(size);
+    mini.Height = toSingle(size);
+    // Too small to see: it grows right and down from its corner.
+    if (size < 80) {
+        mini.Width = 80;
+        mini.Height = 80;
+    }
+    return mini;
+}
+
+}  // namespace pomuru

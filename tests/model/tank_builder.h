@@ -1,0 +1,45 @@
+// A tank in the normal window's geometry with the ball placed, for the model tests.
+#pragma once
+
+#include "model/shape_box.h"
+#include "model/tank_state.h"
+#include "model/tick.h"
+
+namespace pomuru::test {
+
+inline constexpr double kScaleWidth = 4000;
+inline constexpr double kCeiling = 360;
+inline constexpr double kFloor = 3450;
+
+using TickFunction = TickOutcome (*)(TankState&, ShapeBox&, ShapeBox&, const TankBounds&);
+
+struct Tank {
+    TankState state;
+    ShapeBox ball;
+    ShapeBox bubble{2400, 1320, 45, 45};
+    TankBounds bounds{kScaleWidth, kCeiling, kFloor};
+
+    // A ball of `size` with its corner at (left, top), still; one sub-step per tick.
+    Tank(double left, double top, double size = 200) {
+        state.ballsize = size;
+        state.speedx = 0;
+        state.speedy = 0;
+        state.stepcount = 1;
+        state.pixelx = 15;
+        state.pixely = 15;
+        state.ratio = 4;
+        ball = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(size),
+                static_cast<float>(size)};
+    }
+
+    // The floor line, less the ball: where a ball lying on the floor has its corner.
+    double restingTop() const { return bounds.floor - state.ballsize; }
+
+    void place(int slot, double kind, double x, double y) {
+        state.itemkind[slot] = kind;
+        state.itemx[slot] = x;
+        state.itemy[slot] = y;
+    }
+};
+
+}  // namespace pomuru::test
