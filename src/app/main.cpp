@@ -2,6 +2,8 @@
 // command.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("pomuru");
     QGuiApplication::setDesktopFileName("pomuru");
+    // Every text of the program is Japanese, so the toolkit's own buttons (はい, いいえ) are too.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&toolkitTexts);
+    }
 
     pomuru::platform::QtToolkit toolkit;
     // The tank file lives in the working directory.
