@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include <ostream>
+
 #include "render/sprites.h"
 #include "scene_fixture.h"
 
@@ -37,6 +39,7 @@ struct MarkerCase {
     const char* name;
     double kind;
     double left, right, top, bottom;  // extents of the core, in glyph half-sizes
+    friend void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Marker : public SceneTest, public ::testing::WithParamInterface<MarkerCase> {
@@ -117,6 +120,7 @@ struct SpriteCase {
     bool icons;
     int destLeft, destTop, width, height, srcLeft, srcTop;  // pixels
     Rgb icon;
+    friend void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Sprite : public SceneTest, public ::testing::WithParamInterface<SpriteCase> {};

@@ -1,4 +1,6 @@
 // The display toggles, care and speed commands from the menus, toolbar and the mini window.
+#include <ostream>
+
 #include "tank_window_fixture.h"
 
 namespace pomuru::testing {
@@ -10,6 +12,7 @@ struct ToggleCase {
     bool iconsBefore;
     bool markersAfter;
     bool iconsAfter;
+    friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ToolbarToggle : public TankWindowTest, public ::testing::WithParamInterface<ToggleCase> {};

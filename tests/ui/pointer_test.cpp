@@ -1,4 +1,6 @@
 // Placing, picking up and deleting items, the bubble from a press and the push from a move.
+#include <ostream>
+
 #include "render/glyph_box.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
@@ -85,6 +87,7 @@ struct DeleteCase {
     const char* name;
     int answer;
     double kindAfter;
+    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Delete : public Pointer, public ::testing::WithParamInterface<DeleteCase> {};

@@ -1,6 +1,8 @@
 // The status window's bars and pause, and the about window's version and bobbing icon.
 #include <cmath>
 
+#include <ostream>
+
 #include "tank_window_fixture.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
@@ -11,6 +13,9 @@ namespace {
 struct BarCase {
     double fertilizer;
     double dirt;
+    friend void PrintTo(const BarCase& c, std::ostream* os) {
+        *os << c.fertilizer << "/" << c.dirt;
+    }
 };
 
 class StatusBars : public TankWindowTest, public ::testing::WithParamInterface<BarCase> {};

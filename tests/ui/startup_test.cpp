@@ -1,4 +1,6 @@
 // Start-up from no file, a good file and a broken file, and the reset that follows.
+#include <ostream>
+
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -90,6 +92,7 @@ struct ResetCase {
     int answer;
     bool asked;
     bool resets;
+    friend void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Reset : public TankWindowTest, public ::testing::WithParamInterface<ResetCase> {};

@@ -1,4 +1,6 @@
 // Pocket, large and special modes, the way back, and their restore at start-up.
+#include <ostream>
+
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -73,6 +75,7 @@ struct SpecialAnswer {
     const char* name;
     int answer;
     double viewmode;
+    friend void PrintTo(const SpecialAnswer& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpecialQuestion : public ViewModes, public ::testing::WithParamInterface<SpecialAnswer> {};
@@ -130,6 +133,7 @@ struct RestoreCase {
     double stored;
     double afterStart;
     double afterPress;
+    friend void PrintTo(const RestoreCase& c, std::ostream* os) { *os << "mode " << c.stored; }
 };
 
 class RestoreAtStartUp : public TankWindowTest,
