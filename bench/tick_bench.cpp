@@ -4,8 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "model/bubble.h"
-#include "model/random_source.h"
 #include "model/tick.h"
 
 namespace {
@@ -63,29 +61,25 @@ BENCHMARK(BM_Tick)
     ->Args({10, 0})
     ->Args({101, 0});
 
-// What the headless simulator does per tick: the tick at the fast preset, the mini ball, and the
-// bubble's rise whenever one is out.
+// What the headless simulator does: one runner, tick after tick, at a preset's stepcount.
 void BM_SimulatorLoop(benchmark::State& bench) {
-    constexpr int kStepcount = 10;
-    Tank t = makeTank(static_cast<int>(bench.range(0)), kStepcount);
-    UnseededRandom random;
-    bool bubbleRising = false;
+    const int stepcount = static_cast<int>(bench.range(1));
+    Tank t = makeTank(static_cast<int>(bench.range(0)), stepcount);
+    TickRunner runner;
     std::int64_t substeps = 0;
     for (auto _ : bench) {
-        if (runTick(t.state, t.ball, t.bubble, t.bounds).bubbleReleased) {
-            bubbleRising = true;
-        }
-        ShapeBox mini = miniBall(t.state);
-        benchmark::DoNotOptimize(mini);
-        if (bubbleRising &&
-            bubbleRiseStep(t.state, t.bubble, 4000, 4035, random) == BubbleStep::StopTimer) {
-            bubbleRising = false;
-        }
-        substeps += kStepcount;
+        TickOutcome outcome = runner.run(t.state, t.ball, t.bubble, t.bounds);
+        benchmark::DoNotOptimize(outcome);
+        substeps += stepcount;
     }
     bench.counters["substeps"] =
         benchmark::Counter(static_cast<double>(substeps), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatorLoop)->ArgName("slots")->Arg(101)->Arg(0);
+BENCHMARK(BM_SimulatorLoop)
+    ->ArgNames({"slots", "stepcount"})
+    ->Args({101, 10})
+    ->Args({101, 1})
+    ->Args({0, 10})
+    ->Args({0, 1});
 
 }  // namespace

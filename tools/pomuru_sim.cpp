@@ -241,15 +241,17 @@ int main(int argc, char** argv) {
     }
 
     bool traced = true;
+    // Nothing places or removes items here, so one runner serves every tick.
+    TickRunner runner;
     const auto start = std::chrono::steady_clock::now();
     if (tracing) {
         for (std::uint64_t tick = 1; tick <= options.ticks; ++tick) {
-            runTick(tank.state, tank.ball, tank.bubble, bounds);
+            runner.run(tank.state, tank.ball, tank.bubble, bounds);
             traced = trace.row(tick, tank.ball, tank.state) && traced;
         }
     } else {
         for (std::uint64_t tick = 0; tick < options.ticks; ++tick) {
-            runTick(tank.state, tank.ball, tank.bubble, bounds);
+            runner.run(tank.state, tank.ball, tank.bubble, bounds);
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -9,7 +9,12 @@
 
 namespace pomuru {
 
-TickOutcome runTick(TankState& s, ShapeBox& ball, ShapeBox& bubble, const TankBounds& bounds) {
+TickOutcome runTick(TankState& state, ShapeBox& ball, ShapeBox& bubble, const TankBounds& bounds) {
+    return TickRunner().run(state, ball, bubble, bounds);
+}
+
+TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
+                            const TankBounds& bounds) {
     TickOutcome outcome;
     // The shape keeps its start-of-tick values until the end: the stillness test and the bubble
     // read them.
@@ -19,7 +24,11 @@ TickOutcome runTick(TankState& s, ShapeBox& ball, ShapeBox& bubble, const TankBo
     s.posy = ballTop;
     const double steps = s.stepcount;
     if (steps >= 1) {
-        CompactItems items(s);
+        // Taken at the first tick that needs it: a tick without sub-steps touches no item.
+        if (!items_) {
+            items_.emplace(s);
+        }
+        CompactItems& items = *items_;
         BallMotion m{s.posx, s.posy, s.speedx, s.speedy};
         double prevx = s.prevx;
         double prevy = s.prevy;

@@ -1,6 +1,9 @@
 // The simulation tick: stepcount sub-steps of growth, water flow, sinking, friction and bounces.
 #pragma once
 
+#include <optional>
+
+#include "model/compact_items.h"
 #include "model/shape_box.h"
 #include "model/tank_state.h"
 
@@ -14,6 +17,19 @@ struct TickOutcome {
 // ticks and are written back (with Width/Height = ballsize) after the last sub-step. A growth
 // step may release a bubble into `bubble`.
 TickOutcome runTick(TankState& state, ShapeBox& ball, ShapeBox& bubble, const TankBounds& bounds);
+
+// Runs tick after tick over items that do not change in between (the headless simulator):
+// the item list is taken once instead of at every tick, with the same results as runTick.
+class TickRunner {
+  public:
+    // The item slots and pixel sizes are taken at the first tick with sub-steps; use a new
+    // runner once they change.
+
+    TickOutcome run(TankState& state, ShapeBox& ball, ShapeBox& bubble, const TankBounds& bounds);
+
+  private:
+    std::optional<CompactItems> items_;
+};
 
 // The mini view's ball after a tick: the main ball divided by ratio, at least 80 twips across.
 ShapeBox miniBall(const TankState& state);

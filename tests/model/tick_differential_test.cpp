@@ -194,11 +194,13 @@ struct RunCounts {
 };
 
 // Runs both ticks side by side from `start`; stops at the first difference. With `counts`,
-// also counts what the run exercised.
+// also counts what the run exercised. With `oneRunner`, the fast side keeps one runner for
+// every tick, as the simulator does (nothing between ticks touches the items).
 void runSideBySide(World start, RandomTanks& random, int ticks, RunCounts* counts,
-                   const std::string& label) {
+                   const std::string& label, bool oneRunner = false) {
     World fast = start;
     World plain = start;
+    TickRunner runner;
     for (int t = 0; t < ticks; ++t) {
         // The same tick with the items taken away shows whether they did anything.
         World bare = plain;
@@ -207,7 +209,9 @@ void runSideBySide(World start, RandomTanks& random, int ticks, RunCounts* count
             runTickReference(bare.state, bare.ball, bare.bubble, bare.bounds);
         }
 
-        const TickOutcome a = runTick(fast.state, fast.ball, fast.bubble, fast.bounds);
+        const TickOutcome a = oneRunner
+                                  ? runner.run(fast.state, fast.ball, fast.bubble, fast.bounds)
+                                  : runTick(fast.state, fast.ball, fast.bubble, fast.bounds);
         const TickOutcome b = runTickReference(plain.state, plain.ball, plain.bubble, plain.bounds);
         const std::string d = differenceIn(fast.state, plain.state);
         ASSERT_TRUE(d.empty()) << label << " tick " << t << ": " << d;
@@ -239,6 +243,20 @@ TEST(TickDifferential, MatchesTheFieldByFieldTickOnRandomTanks) {
     // The comparison means something only if the items and growth steps were exercised.
     EXPECT_GT(counts.ticksWhereItemsMattered, kTanks * kTicks / 2);
     EXPECT_GT(counts.bubbles, 100);
+}
+
+TEST(TickDifferential, OneRunnerForManyTicksMatchesToo) {
+    constexpr int kTanks = 60;
+    constexpr int kTicks = 400;
+    RandomTanks random(424242);
+    RunCounts counts;
+    for (int tank = 0; tank < kTanks; ++tank) {
+        runSideBySide(random.make(), random, kTicks, &counts, "tank " + std::to_string(tank), true);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(counts.ticksWhereItemsMattered, kTanks * kTicks / 2);
 }
 
 TEST(TickDifferential, MatchesOnUnusualNumbers) {
