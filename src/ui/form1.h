@@ -139,6 +139,7 @@ class Form1 {
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);
     bool readTank();
+    void keepBrokenFile(const std::string& text);
     void mouseDownOnItems(int button, double x, double y);
     void releaseBubbleFromBall(double x, double y);
 

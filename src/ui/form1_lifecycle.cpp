@@ -51,6 +51,7 @@ bool Form1::readTank() {
     persist::HeldView held;
     if (const auto failure = persist::readTankFile(*text, state_, held)) {
         std::fprintf(stderr, "pomuru: %s: %s\n", dataFilePath_.c_str(), failure->message().c_str());
+        keepBrokenFile(*text);
         return false;
     }
     if (state_.ballsize > 2000) {
@@ -77,6 +78,18 @@ bool Form1::readTank() {
         pocket_Click();
     }
     return true;
+}
+
+// The end command will store a fresh tank over the unreadable file, so its text is kept beside
+// it first: a file broken by one bad edit can still be mended by hand.
+void Form1::keepBrokenFile(const std::string& text) {
+    const std::string copy = dataFilePath_ + ".broken";
+    platform::FileError error;
+    if (platform::replaceFileSafely(copy, text, error)) {
+        std::fprintf(stderr, "pomuru: the unreadable tank file is kept as %s\n", copy.c_str());
+    } else {
+        std::fprintf(stderr, "pomuru: %s\n", error.message.c_str());
+    }
 }
 
 void Form1::initial_Click() {

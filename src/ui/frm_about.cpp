@@ -40,6 +40,8 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     lblDescription = &window->addLabel(1080, 840, 2085, 810, text::kAboutDescription, font, true);
     cmdOK = &window->addCommandButton(1200, 1680, 1310, 345, text::kOk, true, true);
     cmdOK->onClick = [this] { cmdOK_Click(); };
+    // Where a window manager still offers a close button, it closes like "OK".
+    window->onUnload = [this] { cmdOK_Click(); };
 
     Timer1 = toolkit.createTimer(50, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };

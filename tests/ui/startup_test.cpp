@@ -1,4 +1,5 @@
 // Start-up from no file, a good file and a broken file, and the reset that follows.
+#include <filesystem>
 #include <ostream>
 
 #include "tank_window_fixture.h"
@@ -73,6 +74,21 @@ TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
     EXPECT_FALSE(mini().window->Visible());
     EXPECT_TRUE(form().menu.suiryu->Checked());  // held flags dropped
     EXPECT_FALSE(form().menu.special->Enabled());
+}
+
+TEST_F(StartUp, UnreadableFileIsKeptBesideTheFreshTank) {
+    const std::string broken = freshTankFile("200,0,0,abc,1560,,,,#TRUE#,#TRUE#,0");
+    startWithFile(broken);
+    EXPECT_TRUE(state().freshstart);
+    EXPECT_EQ(dir.read("pomuru.dat.broken"), broken);
+    form().finish_Click();
+    EXPECT_EQ(dir.read("pomuru.dat.broken"), broken);
+    EXPECT_NE(dir.read("pomuru.dat"), broken);
+}
+
+TEST_F(StartUp, MissingFileLeavesNoCopy) {
+    startWithoutFile();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("pomuru.dat.broken")));
 }
 
 TEST_F(StartUp, FirstTickWithoutFileSinksTheBall) {
