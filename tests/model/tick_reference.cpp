@@ -1,4 +1,5 @@
-// The tick step by step on the tank record, with the plain waterflow pass.
+// The tick step by step on the tank record with the plain waterflow pass: the yardstick the tests
+// hold the fast tick to.
 #include "model/tick_reference.h"
 
 #include <cmath>
