@@ -2,12 +2,13 @@
 # Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
 set -euo pipefail
 
+# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark. Run: the Japanese gothic
+# font the windows use, Qt's Japanese texts and its Wayland plugin.
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-ipafont-gothic qt6-translations-l10n
-    xvfb xauth xdotool x11-apps imagemagick
+    fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
 
 missing=()
