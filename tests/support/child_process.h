@@ -1,0 +1,39 @@
+// A program run by a test as a child process in the test's own directory, ended by its pid.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace pomuru::testing {
+
+class ChildProcess {
+  public:
+    // Starts `program` with `args` in `dir`, standard output and error caught in files there;
+    // `environment` entries ("NAME=value") are added to the test's own.
+    ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                 const TempDir& dir, const std::vector<std::string>& environment = {});
+    // A child still running is killed.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    void signal(int signalNumber) const;
+    // Waits for the child to end, killing it after `seconds`; its exit status, or -1 when it did
+    // not exit by itself.
+    int wait(int seconds);
+    bool timedOut() const { return timedOut_; }
+    std::string out() const;
+    std::string err() const;
+
+  private:
+    const TempDir& dir_;
+    pid_t pid_ = -1;
+    bool timedOut_ = false;
+};
+
+}  // namespace pomuru::testing
