@@ -13,7 +13,6 @@ class MenuItem {
 
     // Adds an item to this item's submenu (creating the submenu on first use).
     virtual MenuItem& addItem(std::string_view caption) = 0;
-    virtual void addSeparator() = 0;
 
     virtual std::string Caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;

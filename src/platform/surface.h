@@ -50,7 +50,6 @@ class Surface {
 
     virtual Rgb ForeColor() const = 0;
     virtual void setForeColor(Rgb colour) = 0;
-    virtual Rgb BackColor() const = 0;
     // While true, drawing goes into the persistent image; while false, into the transient layer.
     virtual bool AutoRedraw() const = 0;
     virtual void setAutoRedraw(bool on) = 0;

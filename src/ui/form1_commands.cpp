@@ -68,6 +68,17 @@ void Form1::sewa_Click() {
     display();
 }
 
+void Form1::jotai_Click() {
+    Form2& status = form2();
+    status.window->setTop(window->Top() + 1000);
+    status.window->setLeft(window->Left() - 200);
+    status.window->Show();
+    status.drawBars(state_.fertilizer, state_.dirt);
+    status.Label4->Refresh();
+    Timer1->setEnabled(false);
+    window->setEnabled(false);
+}
+
 void Form1::version_Click() {
     if (!frmAbout_) {
         retiredAbout_.reset();

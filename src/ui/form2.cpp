@@ -45,21 +45,14 @@ void drawBar(platform::Surface& surface, double value, platform::Rgb colour) {
 
 }  // namespace
 
-void Form1::jotai_Click() {
-    Form2& status = form2();
-    status.window->setTop(window->Top() + 1000);
-    status.window->setLeft(window->Left() - 200);
-    status.window->Show();
-    drawBar(*status.Picture1, state_.fertilizer, RGB(0, 255, 0));
-    drawBar(*status.Picture2, state_.dirt, RGB(180, 0, 0));
-    double d = state_.fertilizer - state_.dirt;
+void Form2::drawBars(double fertilizer, double dirt) {
+    drawBar(*Picture1, fertilizer, RGB(0, 255, 0));
+    drawBar(*Picture2, dirt, RGB(180, 0, 0));
+    double d = fertilizer - dirt;
     if (d < 0) {
         d = 0;
     }
-    drawBar(*status.Picture3, d, RGB(0, 255, 255));
-    status.Label4->Refresh();
-    Timer1->setEnabled(false);
-    window->setEnabled(false);
+    drawBar(*Picture3, d, RGB(0, 255, 255));
 }
 
 }  // namespace pomuru::ui

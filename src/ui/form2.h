@@ -14,6 +14,8 @@ class Form2 {
     Form2(Form1& form1, platform::Toolkit& toolkit);
 
     void Command1_Click();
+    // Draws the three bars over what they show; the surfaces are not cleared first.
+    void drawBars(double fertilizer, double dirt);
 
     std::unique_ptr<platform::Window> window;
     platform::Label* Label4 = nullptr;

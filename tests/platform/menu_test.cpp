@@ -58,13 +58,12 @@ TEST_F(MenuTest, CaptionAndEnabled) {
 TEST_F(MenuTest, TitleWithSubmenuRaisesClickEachTimeItOpens) {
     MenuItem& sewa = window->addMenu("世話");
     sewa.addItem("水換え");
-    sewa.addSeparator();
     sewa.addItem("肥料");
     int opened = 0;
     sewa.onClick = [&] { ++opened; };
     window->Show();
     QMenu& menu = *qt(sewa).submenu();
-    EXPECT_EQ(menu.actions().size(), 3);
+    EXPECT_EQ(menu.actions().size(), 2);
     for (int time = 1; time <= 2; ++time) {
         bar().setActiveAction(qt(sewa).action());  // as a click on the title opens it
         ASSERT_TRUE(processEventsUntil([&] { return menu.isVisible(); }));

@@ -51,10 +51,6 @@ MenuItem& QtMenuItem::addItem(std::string_view caption) {
     return *children_.back();
 }
 
-void QtMenuItem::addSeparator() {
-    ensureSubmenu().addSeparator();
-}
-
 void QtMenuItem::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
     action_->setText(qtText(caption));

@@ -22,7 +22,6 @@ class QtMenuItem : public MenuItem {
     ~QtMenuItem() override;
 
     MenuItem& addItem(std::string_view caption) override;
-    void addSeparator() override;
 
     std::string Caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;

@@ -53,7 +53,6 @@ class QtSurface : public QWidget, public Surface {
 
     Rgb ForeColor() const override { return foreColour_; }
     void setForeColor(Rgb colour) override { foreColour_ = colour; }
-    Rgb BackColor() const override { return style_.backColour; }
     bool AutoRedraw() const override { return autoRedraw_; }
     void setAutoRedraw(bool on) override { autoRedraw_ = on; }
     // With AutoRedraw on it also clears the transient layer, as repainting from the persistent
