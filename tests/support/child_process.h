@@ -13,7 +13,8 @@ namespace pomuru::testing {
 class ChildProcess {
   public:
     // Starts `program` with `args` in `dir`, standard output and error caught in files there;
-    // `environment` entries ("NAME=value") are added to the test's own.
+    // `environment` entries ("NAME=value") are added to the test's own, replacing those of the same
+    // name.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const TempDir& dir, const std::vector<std::string>& environment = {});
     // A child still running is killed.
