@@ -2,14 +2,16 @@
 # Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
 set -euo pipefail
 
-# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark. Run: the Japanese gothic
-# font the windows use, Qt's Japanese texts and its Wayland plugin. Tests on a real desktop: an X
-# server without a screen, a window manager, and the tools that drive and look at windows.
+# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
+# through which windows ask the window manager for their place. Run: the Japanese gothic font the
+# windows use, Qt's Japanese texts and its Wayland plugin. Tests on a real desktop: an X server
+# without a screen, a window manager, and the tools that drive and look at windows.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
+    libxcb1-dev pkg-config
     xvfb openbox xdotool x11-utils imagemagick
 )
 

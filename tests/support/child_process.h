@@ -23,6 +23,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void signal(int signalNumber) const;
     // Waits for the child to end, killing it after `seconds`; its exit status, or -1 when it did
     // not exit by itself.

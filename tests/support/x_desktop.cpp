@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <regex>
 #include <sstream>
@@ -78,7 +79,7 @@ pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, int out
 // Reads from `fd` until end of file, `stopAt` is seen, or the deadline passes.
 std::string readUntil(int fd, Clock::time_point deadline, char stopAt = '\0') {
     std::string text;
-    char buffer[4096];
+    char buffer[65536];
     while (true) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -322,6 +323,51 @@ std::optional<ScreenRect> XDesktop::outerGeometry(unsigned long window) const {
 std::string XDesktop::property(unsigned long window, const std::string& name) const {
     const CommandResult r = run({"xprop", "-id", std::to_string(window), name});
     return r.status == 0 ? r.out : std::string();
+}
+
+unsigned long ScreenImage::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return 0;
+    }
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+    return (static_cast<unsigned long>(rgb[i]) << 16) |
+           (static_cast<unsigned long>(rgb[i + 1]) << 8) | rgb[i + 2];
+}
+
+// Binary PPM (P6) from import: a header of magic, width, height and maximum, then the pixels.
+ScreenImage XDesktop::grab() const {
+    const CommandResult r =
+        run({"import", "-window", "root", "-depth", "8", "ppm:-"}, std::chrono::seconds(30));
+    ScreenImage image;
+    if (r.status != 0 || r.out.compare(0, 2, "P6") != 0) {
+        return image;
+    }
+    size_t at = 2;
+    int fields[3] = {};
+    for (int& field : fields) {
+        while (at < r.out.size() &&
+               (std::isspace(static_cast<unsigned char>(r.out[at])) || r.out[at] == '#')) {
+            if (r.out[at] == '#') {
+                at = r.out.find('\n', at);
+            } else {
+                ++at;
+            }
+        }
+        size_t used = 0;
+        field = std::stoi(r.out.substr(at, 12), &used);
+        at += used;
+    }
+    ++at;  // the single blank after the maximum
+    const size_t bytes = static_cast<size_t>(fields[0]) * static_cast<size_t>(fields[1]) * 3;
+    if (fields[2] != 255 || r.out.size() < at + bytes) {
+        return image;
+    }
+    image.width = fields[0];
+    image.height = fields[1];
+    image.rgb.assign(r.out.begin() + static_cast<std::ptrdiff_t>(at),
+                     r.out.begin() + static_cast<std::ptrdiff_t>(at + bytes));
+    return image;
 }
 
 bool XDesktop::screenshot(const std::string& pngPath) const {

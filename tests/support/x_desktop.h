@@ -23,6 +23,16 @@ struct ScreenRect {
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// The screen's pixels as a person sees them, 8-bit red, green, blue each.
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;  // row after row, three bytes a pixel
+    bool empty() const { return width == 0 || height == 0; }
+    // The pixel at (x, y) as 0xRRGGBB; 0 outside the image.
+    unsigned long at(int x, int y) const;
+};
+
 // What a command printed and how it ended (-1: killed or not started).
 struct CommandResult {
     int status = -1;
@@ -72,6 +82,8 @@ class XDesktop {
 
     // Writes the whole screen to a PNG file; false when that failed.
     bool screenshot(const std::string& pngPath) const;
+    // The whole screen's pixels; empty when they could not be read.
+    ScreenImage grab() const;
 
   private:
     bool startServer(int width, int height);

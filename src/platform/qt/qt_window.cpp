@@ -6,11 +6,13 @@
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_units.h"
+#include "platform/qt/qt_x11.h"
 
 namespace pomuru::platform {
 
@@ -19,6 +21,12 @@ namespace {
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// How long after showing a window is watched for the manager's placement, asking again for its
+// place until it stands there.
+constexpr int kSettleChecks = 60;
+constexpr int kPlacementHeldChecks = 3;
+constexpr int kSettleIntervalMs = 50;
 
 Qt::WindowFlags flagsFor(const WindowStyle& style) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -79,8 +87,13 @@ QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
         }
     };
     // A window manager tells the frame's size only after the window shows, often with a move.
-    widget_->onMove = [this] { fitOuterRequest(); };
+    widget_->onMove = [this] {
+        fitOuterRequest();
+        settlePlacement();
+    };
     program_->addWindow(widget_.get());
+    // The native window exists from the start, so a place can be asked for before it first shows.
+    widget_->winId();
     fitToClient(QSize(320, 240));
 }
 
@@ -136,24 +149,94 @@ void QtWindow::menuBarChanged() {
 }
 
 double QtWindow::Left() const {
-    return widget_->frameGeometry().x() * program_->twipsPerPixelX();
+    return outerTopLeft().x() * program_->twipsPerPixelX();
 }
 double QtWindow::Top() const {
-    return widget_->frameGeometry().y() * program_->twipsPerPixelY();
+    return outerTopLeft().y() * program_->twipsPerPixelY();
 }
 double QtWindow::Width() const {
-    return widget_->frameGeometry().width() * program_->twipsPerPixelX();
+    return (widget_->width() + frameSize().width()) * program_->twipsPerPixelX();
 }
 double QtWindow::Height() const {
-    return widget_->frameGeometry().height() * program_->twipsPerPixelY();
+    return (widget_->height() + frameSize().height()) * program_->twipsPerPixelY();
 }
 
 void QtWindow::setLeft(double twips) {
-    widget_->move(toPixels(twips, program_->twipsPerPixelX()), widget_->pos().y());
+    placeAt(QPoint(toPixels(twips, program_->twipsPerPixelX()), outerTopLeft().y()));
 }
 
 void QtWindow::setTop(double twips) {
-    widget_->move(widget_->pos().x(), toPixels(twips, program_->twipsPerPixelY()));
+    placeAt(QPoint(outerTopLeft().x(), toPixels(twips, program_->twipsPerPixelY())));
+}
+
+QPoint QtWindow::outerTopLeft() const {
+    if (!placement_ && !shownOnce_) {
+        // A place read before the window first shows is where it will show, so a window placed
+        // by it (the mini window at start-up) stands at the same corner.
+        placement_ = widget_->windowHandle()->framePosition();
+    }
+    if (placement_) {
+        return *placement_;
+    }
+    return placedFramePosition().value_or(widget_->windowHandle()->framePosition());
+}
+
+std::optional<QPoint> QtWindow::placedFramePosition() const {
+    const QWindow& handle = *widget_->windowHandle();
+    if (x11::onX11()) {
+        return x11::mappedFramePosition(handle);
+    }
+    if (widget_->isVisible() && handle.isExposed()) {
+        return handle.framePosition();
+    }
+    return std::nullopt;
+}
+
+void QtWindow::placeAt(QPoint outer) {
+    placement_ = outer;
+    placementHeld_ = 0;
+    askForPlacement();
+}
+
+// With the frame known, the client's own place is asked for, which managers take as it is;
+// before, the frame's corner, which the manager turns into the client's place as it frames the
+// window.
+void QtWindow::askForPlacement() {
+    QWindow& handle = *widget_->windowHandle();
+    std::optional<QMargins> frame = x11::frameExtents(handle);
+    if (!x11::onX11() && shownOnce_) {
+        frame = handle.frameMargins();
+    }
+    if (frame && !frame->isNull()) {
+        handle.setPosition(*placement_ + QPoint(frame->left(), frame->top()));
+    } else {
+        handle.setFramePosition(*placement_);
+    }
+}
+
+void QtWindow::settlePlacement() {
+    if (!placement_ || !widget_->isVisible()) {
+        return;
+    }
+    const std::optional<QPoint> at = placedFramePosition();
+    if (!at) {
+        return;  // not yet mapped: the manager has not placed it
+    }
+    if (*at == *placement_) {
+        // Held for a few checks in a row, so a late resize by the manager cannot undo it unseen.
+        if (++placementHeld_ < kPlacementHeldChecks) {
+            return;
+        }
+        placement_.reset();
+        // From here on the client's own position is kept as it is when the window is resized.
+        QWindow& handle = *widget_->windowHandle();
+        const QMargins frame = x11::frameExtents(handle).value_or(handle.frameMargins());
+        handle.setPosition(*at + QPoint(frame.left(), frame.top()));
+        return;
+    }
+    placementHeld_ = 0;
+    // Asking again is harmless while the manager is still busy with the last request.
+    askForPlacement();
 }
 
 void QtWindow::setWidth(double twips) {
@@ -167,6 +250,9 @@ void QtWindow::setHeight(double twips) {
 }
 
 QSize QtWindow::frameSize() const {
+    if (!shownOnce_) {
+        return QSize(0, 0);
+    }
     return widget_->frameGeometry().size() - widget_->size();
 }
 
@@ -215,15 +301,40 @@ bool QtWindow::Visible() const {
 }
 
 void QtWindow::Show() {
-    widget_->show();
-    fitOuterRequest();
-    // A window manager puts its frame around the window a moment after it maps.
-    for (const int delayMs : {50, 300}) {
-        QTimer::singleShot(delayMs, widget_.get(), [this] { fitOuterRequest(); });
+    if (widget_->isVisible()) {
+        return;
     }
+    if (placement_) {
+        askForPlacement();
+    }
+    widget_->show();
+    shownOnce_ = true;
+    fitOuterRequest();
+    // A window manager places and frames the window a moment after it maps.
+    auto* settle = new QTimer(widget_.get());
+    settle->setInterval(kSettleIntervalMs);
+    QObject::connect(settle, &QTimer::timeout, settle, [this, settle, checks = 0]() mutable {
+        fitOuterRequest();
+        settlePlacement();
+        if (++checks >= kSettleChecks || !widget_->isVisible()) {
+            // A place the manager would not give is given up: where it put the window counts.
+            if (widget_->isVisible()) {
+                placement_.reset();
+            }
+            settle->deleteLater();
+        }
+    });
+    settle->start();
 }
 
 void QtWindow::Hide() {
+    if (!widget_->isVisible()) {
+        return;
+    }
+    // Shown again, the window comes back where it stood, wherever the user had moved it.
+    if (!placement_) {
+        placement_ = placedFramePosition().value_or(widget_->windowHandle()->framePosition());
+    }
     widget_->hide();
 }
 
