@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tank_builder.h"
@@ -77,6 +78,42 @@ TEST(Waterflow, FlowPush) {
     });
 }
 
+// Every machine, seen from the ball's centre: `upstream` twips against its flow along the axis,
+// `across` twips from the near edge of the ball's band across it. Bands are open, the reach ends at
+// 5000 twips, and a machine level with the centre or downstream of it does not push.
+TEST(Waterflow, FlowPushBandsAndReach) {
+    struct Direction {
+        const char* name;
+        double kind;
+        double alongX, alongY;  // the flow's direction
+    };
+    const Direction directions[] = {
+        {"→", 1, 1, 0}, {"↓", 2, 0, 1}, {"←", 3, -1, 0}, {"↑", 4, 0, -1}};
+    struct Reach {
+        double upstream, across, push;
+    };
+    const Reach reaches[] = {
+        {0, 100, 0},  {1, 100, 5000}, {-1, 100, 0},  {100, 100, 50}, {100, 0, 0},
+        {100, 1, 50}, {100, 199, 50}, {100, 200, 0}, {5000, 100, 1}, {5001, 100, 0},
+    };
+    const double cx = kStill.posx + 100;
+    const double cy = kStill.posy + 100;
+    for (const Direction& d : directions) {
+        for (const Reach& r : reaches) {
+            // The machine sits upstream of the centre; across the flow it is measured from the
+            // band's near edge (the ball's left or top edge).
+            const double x = d.alongX != 0 ? cx - d.alongX * r.upstream : kStill.posx + r.across;
+            const double y = d.alongY != 0 ? cy - d.alongY * r.upstream : kStill.posy + r.across;
+            const Motion got = flow(kStill, {{0, d.kind, x, y}});
+            const Motion want{kStill.posx, kStill.posy, d.alongX * r.push, d.alongY * r.push};
+            expectMotion(got, want,
+                         (std::string(d.name) + " upstream " + std::to_string(r.upstream) +
+                          " across " + std::to_string(r.across))
+                             .c_str());
+        }
+    }
+}
+
 TEST(Waterflow, PushTooWeakStillGivesTheSpeedAValue) {
     Tank t(0, 0);
     t.state.posx = 1000;
@@ -145,6 +182,81 @@ TEST(Waterflow, StoneTests) {
          {2900, 4300, 20, 20},
          {stone},
          {2800, 4300, -10, 20}},
+    });
+}
+
+// Each obstacle's box is open: a ball with an edge on its border is not stopped, one twip further
+// in it is. The cases come in pairs, border first; the ball is 200 twips across.
+TEST(Waterflow, ObstacleBoxEdges) {
+    const Item plant{0, 5, 2000, 3000};     // 1880..2090 by 1875..3000
+    const Item platform{0, 7, 2000, 3000};  // 1400..2600 by 2925..3075
+    const Item stone{0, 8, 3000, 5000};     // 3000..3900 by 4460..4940; 3060..3840 by 4400..5000
+    runCases({
+        {"plant, ball's right edge on its left", {1680, 2500, 20, 0}, {plant}, {1680, 2500, 20, 0}},
+        {"plant, ball's right edge inside", {1681, 2500, 20, 0}, {plant}, {1710, 2500, -10, 0}},
+        {"plant, ball's left edge on its right",
+         {2090, 2500, -20, 0},
+         {plant},
+         {2090, 2500, -20, 0}},
+        {"plant, ball's left edge inside", {2089, 2500, -20, 0}, {plant}, {2090, 2500, 10, 0}},
+        {"plant, ball's bottom on its tip", {1900, 1675, 20, 0}, {plant}, {1900, 1675, 20, 0}},
+        {"plant, ball's bottom below its tip", {1900, 1676, 20, 0}, {plant}, {1710, 1676, -10, 0}},
+        {"plant, ball's top on its foot", {1900, 3000, 20, 0}, {plant}, {1900, 3000, 20, 0}},
+        {"plant, ball's top above its foot", {1900, 2999, 20, 0}, {plant}, {1710, 2999, -10, 0}},
+        {"plant, centre just past its stem", {1905, 2500, 20, 0}, {plant}, {2090, 2500, -10, 0}},
+        {"platform, ball's bottom on its top",
+         {1900, 2725, 0, 20},
+         {platform},
+         {1900, 2725, 0, 20}},
+        {"platform, ball's bottom inside", {1900, 2726, 0, 20}, {platform}, {1900, 2725, 0, -10}},
+        {"platform, ball's top on its bottom",
+         {1900, 3075, 0, -20},
+         {platform},
+         {1900, 3075, 0, -20}},
+        {"platform, ball's top inside", {1900, 3074, 0, -20}, {platform}, {1900, 3075, 0, 10}},
+        {"platform, ball's right edge on its left",
+         {1200, 2800, 0, 20},
+         {platform},
+         {1200, 2800, 0, 20}},
+        {"platform, ball's right edge inside",
+         {1201, 2800, 0, 20},
+         {platform},
+         {1201, 2725, 0, -10}},
+        {"platform, ball's left edge on its right",
+         {2600, 2800, 0, 20},
+         {platform},
+         {2600, 2800, 0, 20}},
+        {"platform, ball's left edge inside",
+         {2599, 2800, 0, 20},
+         {platform},
+         {2599, 2725, 0, -10}},
+        {"platform, centre just below it", {1900, 2905, 0, 20}, {platform}, {1900, 3075, 0, -10}},
+        {"stone side, ball's right edge on it", {2800, 4600, 20, 0}, {stone}, {2800, 4600, 20, 0}},
+        {"stone side, ball's right edge inside",
+         {2801, 4600, 20, 0},
+         {stone},
+         {2800, 4600, -10, 0}},
+        {"stone side, ball's left edge on it", {3900, 4600, -20, 0}, {stone}, {3900, 4600, -20, 0}},
+        {"stone side, ball's left edge inside", {3899, 4600, -20, 0}, {stone}, {3900, 4600, 10, 0}},
+        {"stone side, ball's bottom on its top", {2850, 4260, 20, 0}, {stone}, {2850, 4260, 20, 0}},
+        {"stone side, ball's bottom inside", {2850, 4261, 20, 0}, {stone}, {2800, 4261, -10, 0}},
+        {"stone side, ball's top on its bottom", {2850, 4940, 20, 0}, {stone}, {2850, 4940, 20, 0}},
+        {"stone side, ball's top inside", {2850, 4939, 20, 0}, {stone}, {2800, 4939, -10, 0}},
+        {"stone side, centre just right of its middle",
+         {3355, 4600, -20, 0},
+         {stone},
+         {3900, 4600, 10, 0}},
+        {"stone side, centre on its middle", {3350, 4600, -20, 0}, {stone}, {2800, 4600, 10, 0}},
+        {"stone top, ball's bottom on it", {3300, 4200, 0, 20}, {stone}, {3300, 4200, 0, 20}},
+        {"stone top, ball's bottom inside", {3300, 4201, 0, 20}, {stone}, {3300, 4200, 0, -10}},
+        {"stone top, ball's right edge on it", {2860, 4210, 0, 20}, {stone}, {2860, 4210, 0, 20}},
+        {"stone top, ball's right edge inside", {2861, 4210, 0, 20}, {stone}, {2861, 4200, 0, -10}},
+        {"stone top, ball's left edge on it", {3840, 4210, 0, 20}, {stone}, {3840, 4210, 0, 20}},
+        {"stone top, ball's left edge inside", {3839, 4210, 0, 20}, {stone}, {3839, 4200, 0, -10}},
+        {"stone, rising from just below its foot",
+         {3300, 5005, 0, -20},
+         {stone},
+         {3300, 5005, 0, -20}},
     });
 }
 
