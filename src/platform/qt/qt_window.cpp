@@ -10,15 +10,12 @@
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
 
 namespace pomuru::platform {
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::WindowFlags flagsFor(const WindowStyle& style) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -191,14 +188,6 @@ void QtWindow::setClientSize(double width, double height) {
     outerWidth_.reset();
     outerHeight_.reset();
     fitToClient(pixels(0, 0, width, height).size());
-}
-
-double QtWindow::ScaleWidth() const {
-    return clientSize_.width() * program_->twipsPerPixelX();
-}
-
-double QtWindow::ScaleHeight() const {
-    return clientSize_.height() * program_->twipsPerPixelY();
 }
 
 void QtWindow::setCaption(std::string_view caption) {
