@@ -14,7 +14,7 @@ namespace pomuru::platform {
 
 enum class SurfaceBorder {
     None,
-    Sunken,  // two pixels each side, as the classic picture box draws it
+    Sunken,  // two pixels each side: a grey and a dark ring above and left, light ones below and right
 };
 
 struct SurfaceStyle {

@@ -321,8 +321,8 @@ void QtSurface::composeDrawingArea(QPainter& painter) const {
     }
 }
 
-// The classic sunken frame: a grey and a dark line above and left, white and light grey below and
-// right. Filled rectangles of whole pixels stay crisp on scaled screens, where lines would not.
+// The sunken frame: a grey and a dark line above and left, white and light grey below and right,
+// so the tank looks set into the window. Filled rectangles of whole pixels stay crisp on scaled screens, where lines would not.
 void QtSurface::drawSunkenBorder(QPainter& painter) const {
     const int w = width();
     const int h = height();

@@ -262,7 +262,7 @@ ImageBox& QtWindow::addImageBox(double left, double top, const Picture& picture)
 MenuItem& QtWindow::addMenu(std::string_view caption) {
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(widget_.get());
-        // In the window, as the classic toolkit has it, not in a desktop-wide global menu.
+        // In the window, not in a desktop-wide global menu: the window's fixed size counts on it.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
     }
