@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include <ostream>
+#include <string>
 
 #include "tank_window_fixture.h"
 #include "ui/form2.h"
@@ -83,7 +84,8 @@ TEST_F(TankWindowTest, AboutWindowKeepsItsPhaseAcrossOpenings) {
     form().version_Click();
     ui::FrmAbout* about = form().frmAbout();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->lblVersion->Caption(), "Ver.  1.80");
+    // The caption carries the version the build was given.
+    EXPECT_EQ(about->lblVersion->Caption(), "Ver.  " + std::string(platform::kProgramVersionText));
     EXPECT_TRUE(about->window->Visible());
     for (int i = 0; i < 3; ++i) {
         about->Timer1_Timer();
