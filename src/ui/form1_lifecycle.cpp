@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/item_kinds.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
 #include "platform/text_file.h"
@@ -34,7 +35,7 @@ void Form1::Form_Load() {
     }
 
     state_.holditem = 0;
-    for (int kind = 1; kind <= 8; ++kind) {
+    for (int kind = kFlowRight; kind <= kStone; ++kind) {
         state_.itemname[kind] = std::string(itemKindName(kind));
     }
     display();
@@ -111,7 +112,7 @@ void Form1::initial_Click() {
         for (int i = 0; i < kItemSlots; ++i) {
             state_.itemx[i] = 0;
             state_.itemy[i] = 0;
-            state_.itemkind[i] = 0;
+            state_.itemkind[i] = kEmpty;
         }
     }
     display();
