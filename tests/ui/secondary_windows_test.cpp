@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/item_kinds.h"
 #include "tank_window_fixture.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StatusBars,
 
 TEST_F(TankWindowTest, StatusWindowPausesTheTickUntilBack) {
     startWithFile(freshTankFile());
-    form().setsuiryu(3);  // "戻る" restarts the tick even in placing mode
+    form().setsuiryu(kFlowLeft);  // "戻る" restarts the tick even in placing mode
     form().jotai_Click();
     ui::Form2& status = form().form2();
     EXPECT_TRUE(status.window->Visible());
