@@ -16,8 +16,8 @@ constexpr double kTwipsPerPixel = 15;
 
 struct Tank {
     TankState state;
-    ShapeBox ball{1560, 1560, 200, 200};
-    ShapeBox bubble{2400, 1320, 45, 45};
+    ShapeBox ball{kFreshBallLeft, kFreshBallTop, kFreshBallSize, kFreshBallSize};
+    ShapeBox bubble = kBubbleRestBox;
     // The main view of the normal window.
     TankBounds bounds{mainViewRightWall(kTwipsPerPixel), kMainViewTop, kFloorTop};
 };
@@ -27,7 +27,7 @@ struct Tank {
 Tank makeTank(int occupied, int stepcount) {
     Tank t;
     TankState& s = t.state;
-    s.ballsize = 200;
+    s.ballsize = kFreshBallSize;
     s.fertilizer = 100;
     s.dirt = 0;
     s.growth = 0;

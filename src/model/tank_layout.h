@@ -1,6 +1,8 @@
 // The tank window's layout in twips: its views, their floors and the walls the ball meets.
 #pragma once
 
+#include "model/shape_box.h"
+
 namespace pomuru {
 
 // The main view sits under the toolbar; its top is the ceiling of the tank.
@@ -22,6 +24,14 @@ inline constexpr double kFloorHeight = 615;
 inline constexpr double kMiniViewSize = 1095;
 inline constexpr double kMiniFloorTop = 840;
 inline constexpr double kMiniFloorHeight = 255;
+
+// A fresh tank's ball: its corner in the main view, and its size.
+inline constexpr float kFreshBallLeft = 1560;
+inline constexpr float kFreshBallTop = 1560;
+inline constexpr double kFreshBallSize = 200;
+
+// Where the bubble waits, unseen, between rises.
+inline constexpr ShapeBox kBubbleRestBox{2400, 1320, 45, 45};
 
 // The two views' outer heights at start-up, which size the mini view's drawing.
 inline constexpr double kStartRatio = kMainViewHeight / kMiniViewSize;

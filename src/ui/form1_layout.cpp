@@ -77,7 +77,7 @@ void Form1::buildLayout() {
     Label2->setVisible(false);
 
     bubble = &Picture1->addShape(platform::ShapeStyle{false, RGB(0, 0, 0), RGB(0, 0, 0), 1},
-                                 ShapeBox{2400, 1320, 45, 45}, false);
+                                 kBubbleRestBox, false);
     pomuru = &Picture1->addShape(
         platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 2},
         ShapeBox{1680, 1800, 195, 195}, true);

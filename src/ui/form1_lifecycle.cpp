@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
 #include "platform/text_file.h"
@@ -100,12 +101,12 @@ void Form1::initial_Click() {
                                             text::kResetTitle);
     }
     if (answer == platform::vbYes) {
-        state_.ballsize = 200;
+        state_.ballsize = kFreshBallSize;
         state_.fertilizer = 0;
         state_.dirt = 0;
         ShapeBox ball = pomuru->box();
-        ball.Left = 1560;
-        ball.Top = 1560;
+        ball.Left = kFreshBallLeft;
+        ball.Top = kFreshBallTop;
         ball.Width = static_cast<float>(state_.ballsize);
         ball.Height = static_cast<float>(state_.ballsize);
         pomuru->setBox(ball);

@@ -18,7 +18,7 @@ using TickFunction = TickOutcome (*)(TankState&, ShapeBox&, ShapeBox&, const Tan
 struct Tank {
     TankState state;
     ShapeBox ball;
-    ShapeBox bubble{2400, 1320, 45, 45};
+    ShapeBox bubble = kBubbleRestBox;
     TankBounds bounds{kScaleWidth, kCeiling, kFloor};
 
     // A ball of `size` with its corner at (left, top), still; one sub-step per tick.

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -13,10 +14,11 @@ using StartUp = TankWindowTest;
 
 void expectFreshTank(ui::Form1& form) {
     const TankState& s = form.state();
-    EXPECT_EQ(s.ballsize, 200);
+    EXPECT_EQ(s.ballsize, kFreshBallSize);
     EXPECT_EQ(s.fertilizer, 0);
     EXPECT_EQ(s.dirt, 0);
-    EXPECT_EQ(form.pomuru->box(), (ShapeBox{1560, 1560, 200, 200}));
+    EXPECT_EQ(form.pomuru->box(),
+              (ShapeBox{kFreshBallLeft, kFreshBallTop, kFreshBallSize, kFreshBallSize}));
     for (int i = 0; i < kItemSlots; ++i) {
         ASSERT_EQ(s.itemkind[i], kEmpty) << "slot " << i;
         ASSERT_EQ(s.itemx[i], 0) << "slot " << i;
