@@ -23,12 +23,14 @@ void fillSampleTank(TankState& tank) {
         double kind, x, y;
     };
     const Item items[] = {
-        {kGreenPlant, 400, 3450},  {kGreenPlant, 560, 3500}, {kRedPlant, 900, 3460},
-        {kRedPlant, 1020, 3440},   {kPlatform, 2000, 1500},  {kPlatform, 2900, 2300},
-        {kPlatform, 1200, 2700},   {kStone, 2400, 3470},     {kStone, 3200, 3450},
-        {kStone, 600, 1200},       {kFlowRight, 300, 800},   {kFlowDown, 1800, 600},
-        {kFlowLeft, 3700, 1900},   {kFlowUp, 1500, 3300},    {kFlowRight, 3400, 700},
-        {kGreenPlant, 3600, 3460},
+        {kGreenPlant, 400, kFloorTop},    {kGreenPlant, 560, kFloorTop + 50},
+        {kRedPlant, 900, kFloorTop + 10}, {kRedPlant, 1020, kFloorTop - 10},
+        {kPlatform, 2000, 1500},          {kPlatform, 2900, 2300},
+        {kPlatform, 1200, 2700},          {kStone, 2400, kFloorTop + 20},
+        {kStone, 3200, kFloorTop},        {kStone, 600, 1200},
+        {kFlowRight, 300, 800},           {kFlowDown, 1800, 600},
+        {kFlowLeft, 3700, 1900},          {kFlowUp, 1500, 3300},
+        {kFlowRight, 3400, 700},          {kGreenPlant, 3600, kFloorTop + 10},
     };
     int slot = 0;
     for (const Item& item : items) {
