@@ -1,4 +1,5 @@
-// The plain water-flow pass, slot by slot on the tank record: test code, the differential tests' reference.
+// The plain water-flow pass, slot by slot on the tank record: test code, the differential tests'
+// reference.
 #include "waterflow_reference.h"
 
 #include <cmath>

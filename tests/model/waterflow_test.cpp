@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/item_kinds.h"
 #include "tank_builder.h"
 
 namespace pomuru::test {
@@ -59,22 +60,25 @@ constexpr Motion kStill{1000, 2000, 0, 0};
 
 TEST(Waterflow, FlowPush) {
     runCases({
-        {"→ at the centre", kStill, {{0, 1, 1100, 2100}}, {1000, 2000, 0, 0}},
-        {"→ 100 upstream", kStill, {{0, 1, 1000, 2100}}, {1000, 2000, 50, 0}},
-        {"→ 250 upstream", kStill, {{0, 1, 850, 2100}}, {1000, 2000, 20, 0}},
-        {"→ 3000 upstream", kStill, {{0, 1, -1900, 2100}}, {1000, 2000, 1, 0}},
-        {"→ 5000 upstream", kStill, {{0, 1, -3900, 2100}}, {1000, 2000, 1, 0}},
-        {"→ 5001 upstream", kStill, {{0, 1, -3901, 2100}}, {1000, 2000, 0, 0}},
-        {"→ half a twip upstream", kStill, {{0, 1, 1099.5, 2100}}, {1000, 2000, 10000, 0}},
-        {"→ on the band's top edge", kStill, {{0, 1, 1000, 2000}}, {1000, 2000, 0, 0}},
-        {"→ on the band's bottom edge", kStill, {{0, 1, 1000, 2200}}, {1000, 2000, 0, 0}},
-        {"two → add up", kStill, {{3, 1, 1000, 2100}, {9, 1, 850, 2150}}, {1000, 2000, 70, 0}},
-        {"↓ on the ball's left edge", kStill, {{0, 2, 1000, 1000}}, {1000, 2000, 0, 0}},
-        {"↓ 100 upstream", kStill, {{0, 2, 1100, 2000}}, {1000, 2000, 0, 50}},
-        {"← 100 upstream", kStill, {{0, 3, 1200, 2100}}, {1000, 2000, -50, 0}},
-        {"← downstream", kStill, {{0, 3, 1000, 2100}}, {1000, 2000, 0, 0}},
-        {"↑ 250 upstream", kStill, {{0, 4, 1100, 2350}}, {1000, 2000, 0, -20}},
-        {"↑ downstream", kStill, {{0, 4, 1100, 2000}}, {1000, 2000, 0, 0}},
+        {"→ at the centre", kStill, {{0, kFlowRight, 1100, 2100}}, {1000, 2000, 0, 0}},
+        {"→ 100 upstream", kStill, {{0, kFlowRight, 1000, 2100}}, {1000, 2000, 50, 0}},
+        {"→ 250 upstream", kStill, {{0, kFlowRight, 850, 2100}}, {1000, 2000, 20, 0}},
+        {"→ 3000 upstream", kStill, {{0, kFlowRight, -1900, 2100}}, {1000, 2000, 1, 0}},
+        {"→ 5000 upstream", kStill, {{0, kFlowRight, -3900, 2100}}, {1000, 2000, 1, 0}},
+        {"→ 5001 upstream", kStill, {{0, kFlowRight, -3901, 2100}}, {1000, 2000, 0, 0}},
+        {"→ half a twip upstream", kStill, {{0, kFlowRight, 1099.5, 2100}}, {1000, 2000, 10000, 0}},
+        {"→ on the band's top edge", kStill, {{0, kFlowRight, 1000, 2000}}, {1000, 2000, 0, 0}},
+        {"→ on the band's bottom edge", kStill, {{0, kFlowRight, 1000, 2200}}, {1000, 2000, 0, 0}},
+        {"two → add up",
+         kStill,
+         {{3, kFlowRight, 1000, 2100}, {9, kFlowRight, 850, 2150}},
+         {1000, 2000, 70, 0}},
+        {"↓ on the ball's left edge", kStill, {{0, kFlowDown, 1000, 1000}}, {1000, 2000, 0, 0}},
+        {"↓ 100 upstream", kStill, {{0, kFlowDown, 1100, 2000}}, {1000, 2000, 0, 50}},
+        {"← 100 upstream", kStill, {{0, kFlowLeft, 1200, 2100}}, {1000, 2000, -50, 0}},
+        {"← downstream", kStill, {{0, kFlowLeft, 1000, 2100}}, {1000, 2000, 0, 0}},
+        {"↑ 250 upstream", kStill, {{0, kFlowUp, 1100, 2350}}, {1000, 2000, 0, -20}},
+        {"↑ downstream", kStill, {{0, kFlowUp, 1100, 2000}}, {1000, 2000, 0, 0}},
     });
 }
 
@@ -87,8 +91,10 @@ TEST(Waterflow, FlowPushBandsAndReach) {
         double kind;
         double alongX, alongY;  // the flow's direction
     };
-    const Direction directions[] = {
-        {"→", 1, 1, 0}, {"↓", 2, 0, 1}, {"←", 3, -1, 0}, {"↑", 4, 0, -1}};
+    const Direction directions[] = {{"→", kFlowRight, 1, 0},
+                                    {"↓", kFlowDown, 0, 1},
+                                    {"←", kFlowLeft, -1, 0},
+                                    {"↑", kFlowUp, 0, -1}};
     struct Reach {
         double upstream, across, push;
     };
@@ -119,7 +125,7 @@ TEST(Waterflow, PushTooWeakStillGivesTheSpeedAValue) {
     t.state.posx = 1000;
     t.state.posy = 2000;
     t.state.speedx = Num();
-    t.place(0, 1, -6000, 2100);
+    t.place(0, kFlowRight, -6000, 2100);
     waterflow(t.state);
     EXPECT_TRUE(t.state.speedx.isSet());
     EXPECT_EQ(t.state.speedx, 0);
@@ -127,8 +133,8 @@ TEST(Waterflow, PushTooWeakStillGivesTheSpeedAValue) {
 
 // A plant at (2000, 3000) stops inside 1880..2090 by 1875..3000.
 TEST(Waterflow, PlantStop) {
-    const Item plant{0, 5, 2000, 3000};
-    const Item redPlant{0, 6, 2000, 3000};
+    const Item plant{0, kGreenPlant, 2000, 3000};
+    const Item redPlant{0, kRedPlant, 2000, 3000};
     runCases({
         {"right into it", {1900, 2500, 20, 0}, {plant}, {1710, 2500, -10, 0}},
         {"left into it", {2050, 2500, -20, 0}, {plant}, {2090, 2500, 10, 0}},
@@ -141,7 +147,7 @@ TEST(Waterflow, PlantStop) {
 }
 
 TEST(Waterflow, StopHalvesAndReversesTheSpeed) {
-    const Item plant{0, 5, 2000, 3000};
+    const Item plant{0, kGreenPlant, 2000, 3000};
     struct SpeedCase {
         double speed, want;
     };
@@ -158,7 +164,7 @@ TEST(Waterflow, StopHalvesAndReversesTheSpeed) {
 
 // A platform at (2000, 3000) stops inside 1400..2600 by 2925..3075.
 TEST(Waterflow, PlatformLanding) {
-    const Item platform{0, 7, 2000, 3000};
+    const Item platform{0, kPlatform, 2000, 3000};
     runCases({
         {"falling 3 twips into it", {1900, 2728, 7, 12}, {platform}, {1900, 2725, 7, -6}},
         {"rising into it from below", {1900, 3070, 7, -9}, {platform}, {1900, 3075, 7, 5}},
@@ -170,7 +176,7 @@ TEST(Waterflow, PlatformLanding) {
 
 // A stone at (3000, 5000): sideways 3000..3900 by 4460..4940, vertical 3060..3840 by 4400..5000.
 TEST(Waterflow, StoneTests) {
-    const Item stone{0, 8, 3000, 5000};
+    const Item stone{0, kStone, 3000, 5000};
     runCases({
         {"right into its left side", {2850, 4600, 20, 0}, {stone}, {2800, 4600, -10, 0}},
         {"left into its right side", {3850, 4600, -20, 0}, {stone}, {3900, 4600, 10, 0}},
@@ -188,9 +194,9 @@ TEST(Waterflow, StoneTests) {
 // Each obstacle's box is open: a ball with an edge on its border is not stopped, one twip further
 // in it is. The cases come in pairs, border first; the ball is 200 twips across.
 TEST(Waterflow, ObstacleBoxEdges) {
-    const Item plant{0, 5, 2000, 3000};     // 1880..2090 by 1875..3000
-    const Item platform{0, 7, 2000, 3000};  // 1400..2600 by 2925..3075
-    const Item stone{0, 8, 3000, 5000};     // 3000..3900 by 4460..4940; 3060..3840 by 4400..5000
+    const Item plant{0, kGreenPlant, 2000, 3000};   // 1880..2090 by 1875..3000
+    const Item platform{0, kPlatform, 2000, 3000};  // 1400..2600 by 2925..3075
+    const Item stone{0, kStone, 3000, 5000};  // 3000..3900 by 4460..4940; 3060..3840 by 4400..5000
     runCases({
         {"plant, ball's right edge on its left", {1680, 2500, 20, 0}, {plant}, {1680, 2500, 20, 0}},
         {"plant, ball's right edge inside", {1681, 2500, 20, 0}, {plant}, {1710, 2500, -10, 0}},
