@@ -100,6 +100,21 @@ CompactItems::CompactItems(const TankState& s) {
     count_ = n;
 }
 
+bool CompactItems::overlaps(const Gate& g, double b, const BallMotion& m) {
+    return m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
+           m.posy + b > g.faryAbove;
+}
+
+bool CompactItems::stopped(double& pos, double& speed, double centre, double nearPlace,
+                           const Entry& e, double b, bool overlapping) {
+    if (!overlapping || Sgn(e.anchor - pos) != Sgn(speed)) {
+        return false;
+    }
+    pos = centre > e.side ? nearPlace : e.anchor - b - e.farOffset;
+    speed = halvedAndReversed(speed);
+    return true;
+}
+
 bool CompactItems::apply(const Entry& e, const Gate& g, double b, double half, BallMotion& m) {
     const double cx = m.posx + half;
     const double cy = m.posy + half;
@@ -118,21 +133,9 @@ bool CompactItems::apply(const Entry& e, const Gate& g, double b, double half, B
             m.speedy = pushed(m.speedy, g.posyBelow, cy, g.posxBelow, m.posx, b, kAgainstTheAxis);
             return false;
         case Act::StopSideways:
-            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
-                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posx) == Sgn(m.speedx)) {
-                m.posx = cx > e.side ? g.posxBelow : e.anchor - b - e.farOffset;
-                m.speedx = halvedAndReversed(m.speedx);
-                return true;
-            }
-            return false;
+            return stopped(m.posx, m.speedx, cx, g.posxBelow, e, b, overlaps(g, b, m));
         case Act::StopVertical:
-            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
-                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posy) == Sgn(m.speedy)) {
-                m.posy = cy > e.side ? g.posyBelow : e.anchor - b - e.farOffset;
-                m.speedy = halvedAndReversed(m.speedy);
-                return true;
-            }
-            return false;
+            return stopped(m.posy, m.speedy, cy, g.posyBelow, e, b, overlaps(g, b, m));
     }
     return false;
 }
