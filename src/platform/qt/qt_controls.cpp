@@ -2,6 +2,7 @@
 #include "platform/qt/qt_controls.h"
 
 #include <QKeySequence>
+#include <QPalette>
 #include <QPixmap>
 #include <QShortcut>
 #include <vector>
@@ -20,6 +21,12 @@ QtPictureButton::QtPictureButton(std::shared_ptr<QtProgram> program, QWidget* cl
     button_->setIcon(QIcon(QPixmap::fromImage(picture.image())));
     button_->setIconSize(picture.image().size());
     button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The face the pictures are drawn on, so they sit on it without a seam.
+    QPalette face = button_->palette();
+    const QColor grey(kButtonFace.r, kButtonFace.g, kButtonFace.b);
+    face.setColor(QPalette::Button, grey);
+    face.setColor(QPalette::Window, grey);
+    button_->setPalette(face);
     // Toolbar buttons do not take the keyboard from the tank.
     button_->setFocusPolicy(Qt::NoFocus);
     button_->show();

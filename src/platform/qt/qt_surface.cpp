@@ -2,6 +2,7 @@
 #include "platform/qt/qt_surface.h"
 
 #include <QFontMetricsF>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -322,7 +323,8 @@ void QtSurface::composeDrawingArea(QPainter& painter) const {
 }
 
 // The sunken frame: a grey and a dark line above and left, white and light grey below and right,
-// so the tank looks set into the window. Filled rectangles of whole pixels stay crisp on scaled screens, where lines would not.
+// so the tank looks set into the window. Filled rectangles of whole pixels stay crisp on scaled
+// screens, where lines would not.
 void QtSurface::drawSunkenBorder(QPainter& painter) const {
     const int w = width();
     const int h = height();
@@ -336,6 +338,11 @@ void QtSurface::drawSunkenBorder(QPainter& painter) const {
     };
     ring(0, QColor(128, 128, 128), QColor(255, 255, 255));
     ring(1, QColor(64, 64, 64), QColor(212, 208, 200));
+}
+
+void QtSurface::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    transient_.fill(Qt::transparent);
 }
 
 void QtSurface::paintEvent(QPaintEvent* event) {
@@ -383,6 +390,9 @@ int buttonCode(Qt::MouseButtons buttons) {
     }
     if (buttons & Qt::MiddleButton) {
         code |= kMiddleButton;
+    }
+    if (buttons & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) {
+        code |= kFurtherButton;
     }
     return code;
 }

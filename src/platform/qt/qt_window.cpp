@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
@@ -43,6 +44,17 @@ Qt::WindowFlags flagsFor(const WindowStyle& style) {
         }
     }
     return flags;
+}
+
+// What the window asks of the manager's title bar: Qt's flags say it for most managers, and
+// _MOTIF_WM_HINTS (with explicit decorations) for those that read only that.
+x11::TitleBar titleBarFor(const WindowStyle& style) {
+    x11::TitleBar bar;
+    bar.resizable = style.border == BorderStyle::SizableNoControlBox;
+    bar.closeButton = style.controlBox;
+    bar.minimizeButton =
+        style.controlBox && style.minButton && style.border == BorderStyle::FixedSingle;
+    return bar;
 }
 
 }  // namespace
@@ -91,6 +103,7 @@ QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
     program_->addWindow(widget_.get());
     // The native window exists from the start, so a place can be asked for before it first shows.
     widget_->winId();
+    x11::askForTitleBar(*widget_->windowHandle(), titleBarFor(style_));
     fitToClient(QSize(320, 240));
 }
 
@@ -296,6 +309,8 @@ void QtWindow::Show() {
     if (placement_) {
         askForPlacement();
     }
+    // Qt writes its own hints whenever it makes the native window anew.
+    x11::askForTitleBar(*widget_->windowHandle(), titleBarFor(style_));
     widget_->show();
     shownOnce_ = true;
     fitOuterRequest();
@@ -376,12 +391,31 @@ MenuItem& QtWindow::addMenu(std::string_view caption) {
         // In the window, not in a desktop-wide global menu: the window's fixed size counts on it.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
+        applyMenuFont();
     }
     QAction* title = menuBar_->addAction(qtText(caption));
     menus_.push_back(
         std::make_unique<QtMenuItem>(program_, widget_.get(), title, [this] { menuBarChanged(); }));
     menuBarChanged();
     return *menus_.back();
+}
+
+void QtWindow::setMenuFont(const FontSpec& font) {
+    menuFont_ = font;
+    applyMenuFont();
+}
+
+// A style sheet of the bar's own outranks both the desktop's fonts and an application style sheet.
+void QtWindow::applyMenuFont() {
+    if (menuBar_ == nullptr || !menuFont_) {
+        return;
+    }
+    const QFont font = qtFont(*menuFont_);
+    menuBar_->setFont(font);
+    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { font-family: \"%1\"; font-size: %2pt; }")
+                                .arg(font.family())
+                                .arg(font.pointSizeF()));
+    menuBarChanged();
 }
 
 }  // namespace pomuru::platform

@@ -77,6 +77,7 @@ class QtWindow : public Window {
                     const FontSpec& font, bool wordWrap) override;
     ImageBox& addImageBox(double left, double top, const Picture& picture) override;
     MenuItem& addMenu(std::string_view caption) override;
+    void setMenuFont(const FontSpec& font) override;
 
     // For tests: the widgets behind the window.
     QtWindowWidget* widget() const { return widget_.get(); }
@@ -98,6 +99,7 @@ class QtWindow : public Window {
     void askForPlacement();
     void settlePlacement();
     void menuBarChanged();
+    void applyMenuFont();
     void closeRequested(QCloseEvent& event);
 
     std::shared_ptr<QtProgram> program_;
@@ -105,6 +107,7 @@ class QtWindow : public Window {
     std::string caption_;
     QSize clientSize_;  // pixels; the truth for the outer size, whatever the layout has done yet
     bool menuBarShown_ = false;
+    std::optional<FontSpec> menuFont_;
     bool shownOnce_ = false;  // before, the frame counts as none
     // Outer sizes asked for by setWidth/setHeight, in pixels; kept until the client size is set.
     std::optional<int> outerWidth_;
