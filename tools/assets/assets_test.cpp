@@ -287,15 +287,18 @@ TEST(ProgramIconFiles, EverySizeIsTheDesignNearestNeighbour) {
 }
 
 TEST(DesktopEntryFile, NamesTheProgramAndItsIcon) {
-    QFile file(assetPath("pomuru.desktop"));
+    QFile file(QStringLiteral(POMURU_DESKTOP_FILE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "[Desktop Entry]");
-    for (const char* expected : {"Type=Application", "Name=pomuru", "Name[ja]=ぽむる",
-                                 "Exec=pomuru", "Icon=pomuru", "Categories=Game;Simulation;"}) {
+    // From the menu the working directory is the home folder: the tank goes to the data folder.
+    for (const char* expected :
+         {"Type=Application", "Name=pomuru", "Name[ja]=ぽむる", "Exec=pomuru --data-home",
+          "Icon=" POMURU_APP_ID, "Categories=Game;Simulation;"}) {
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
     }
+    EXPECT_TRUE(QString(POMURU_DESKTOP_FILE).endsWith("/" POMURU_APP_ID ".desktop"));
 }
 
 QByteArray fileBytes(const QString& path) {
