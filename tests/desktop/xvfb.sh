@@ -1,4 +1,4 @@
-# Shell helpers for the install checks: a private Xvfb, and a temporary folder, both removed on exit.
+# Shell helpers for the desktop checks: a private Xvfb, and a temporary folder, both removed on exit.
 # Source it; then call start_xvfb [extra Xvfb options...].
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pomuru-check-XXXXXX")
