@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
-    xvfb x11-utils weston xwayland
+    xvfb x11-utils x11-xserver-utils weston xwayland
     desktop-file-utils appstream man-db dpkg-dev file
 )
 

@@ -4,7 +4,7 @@
 # Wayland, say so once on standard error, and still tick and store its tank on SIGTERM.
 # Usage: check_wayland.sh PROGRAM xwayland|wayland
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 mode=$2
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/run_installed.sh"
