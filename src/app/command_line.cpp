@@ -75,9 +75,7 @@ std::string usageText() {
 }
 
 std::string versionText() {
-    const auto& v = platform::kProgramVersion;
-    return "pomuru " + std::to_string(v.Major) + "." + (v.Minor < 10 ? "0" : "") +
-           std::to_string(v.Minor) + "\n";
+    return "pomuru " + std::string(platform::kProgramVersionText) + "\n";
 }
 
 std::optional<std::filesystem::path> dataHomeFolder(const char* xdgDataHome, const char* home) {

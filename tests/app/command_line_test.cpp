@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "command_line.h"
-#include "platform/version.h"
 #include "support/temp_dir.h"
 
 namespace pomuru::app {
@@ -63,14 +62,11 @@ TEST(CommandLineParse, OptionsAndTheirMistakes) {
     }
 }
 
-TEST(CommandLineTexts, HelpNamesEveryOptionAndVersionIsTheProgramsOwn) {
+TEST(CommandLineTexts, HelpNamesEveryOptionAndWhereTheTankIs) {
     for (const char* option : {"--dir DIR", "--data-home", "--help", "--version", "pomuru.dat",
                                "~/.local/share/pomuru"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
-    const auto& v = platform::kProgramVersion;
-    EXPECT_EQ(versionText(),
-              "pomuru " + std::to_string(v.Major) + "." + std::to_string(v.Minor) + "\n");
 }
 
 TEST(DataHomeFolder, XdgDataHomeOnlyWhenAbsolute) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "model/tank_layout.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_toolkit.h"
@@ -51,12 +52,12 @@ TEST_F(ScaledScreen, TwipsStayLogicalAndImagesGetDevicePixels) {
     EXPECT_DOUBLE_EQ(toolkit.screen().TwipsPerPixelX, 15.0);
     EXPECT_DOUBLE_EQ(toolkit.screen().TwipsPerPixelY, 15.0);
     window->setClientSize(4065, 4440);
-    EXPECT_DOUBLE_EQ(window->ScaleWidth(), 4065);
-    EXPECT_DOUBLE_EQ(window->ScaleHeight(), 4440);
+    EXPECT_EQ(dynamic_cast<QtWindow&>(*window).clientArea()->size(), QSize(271, 296));
     SurfaceStyle style;
     style.backColour = RGB(192, 255, 255);
     style.border = SurfaceBorder::None;
-    auto& view = dynamic_cast<QtSurface&>(window->addSurface(0, 360, 4060, 4095, style));
+    auto& view = dynamic_cast<QtSurface&>(
+        window->addSurface(kMainViewLeft, kMainViewTop, kMainViewWidth, kMainViewHeight, style));
     EXPECT_EQ(view.size(), QSize(271, 273));
     EXPECT_EQ(view.persistentImage().size(),
               QSize(std::lround(271 * scale), std::lround(273 * scale)));
