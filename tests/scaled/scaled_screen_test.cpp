@@ -110,28 +110,55 @@ TEST_F(ScaledScreen, SpriteIsTheSheetEnlargedNearestNeighbour) {
     EXPECT_GT(ink, 16 * 80 * scale * scale / 4) << "the plant hardly shows";
 }
 
-// The toolbar picture shows, somewhere on its button, as the picture enlarged pixel by pixel.
+// The toolbar picture shows on its button in its own colours only; at a whole scale it is the
+// picture enlarged pixel by pixel, found somewhere on the button.
 TEST_F(ScaledScreen, ToolbarPictureIsEnlargedPixelByPixel) {
-    if (scale != std::floor(scale)) {
-        GTEST_SKIP() << "a whole scale shows the doubling exactly; 1.5 is checked by the sprite";
-    }
-    const int factor = static_cast<int>(scale);
     const auto picture = toolkit.loadPicture("suiryuki1.bmp");
     window->setClientSize(4065, 4440);
     window->addPictureButton(720, 0, 375, 345, *picture);
     auto* button = dynamic_cast<QtWindow&>(*window).clientArea()->findChild<QToolButton*>();
     ASSERT_NE(button, nullptr);
     const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), button->size() * factor);
+    const QSize deviceSize(std::lround(button->width() * scale),
+                           std::lround(button->height() * scale));
+    ASSERT_EQ(shown.size(), deviceSize);
     const QImage source = qtPicture(*picture).opaque();
-    const QImage expected = enlarged(source, source.rect(), factor);
-    bool found = false;
-    for (int oy = 0; oy + expected.height() <= shown.height() && !found; ++oy) {
-        for (int ox = 0; ox + expected.width() <= shown.width() && !found; ++ox) {
-            found = shown.copy(ox, oy, expected.width(), expected.height()) == expected;
+
+    // The flow machine's blues mark where the picture lies; inside them, nothing blended.
+    const QRgb face = qRgb(192, 192, 192);
+    QSet<QRgb> colours;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            colours.insert(source.pixel(x, y));
         }
     }
-    EXPECT_TRUE(found) << "the button shows its picture smoothed or not at all";
+    QRect blues;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != face && colours.contains(shown.pixel(x, y))) {
+                blues |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_GE(blues.width(), std::lround(12 * scale)) << "the picture hardly shows";
+    int blended = 0;
+    for (int y = blues.top(); y <= blues.bottom(); ++y) {
+        for (int x = blues.left(); x <= blues.right(); ++x) {
+            blended += colours.contains(shown.pixel(x, y)) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(blended, 0) << "device pixels of a colour the picture does not have";
+
+    if (scale == std::floor(scale)) {
+        const QImage expected = enlarged(source, source.rect(), static_cast<int>(scale));
+        bool found = false;
+        for (int oy = 0; oy + expected.height() <= shown.height() && !found; ++oy) {
+            for (int ox = 0; ox + expected.width() <= shown.width() && !found; ++ox) {
+                found = shown.copy(ox, oy, expected.width(), expected.height()) == expected;
+            }
+        }
+        EXPECT_TRUE(found) << "the button does not show its picture enlarged pixel by pixel";
+    }
 }
 
 }  // namespace
