@@ -10,21 +10,27 @@ source "$(dirname "$0")/run_installed.sh"
 command -v xrdb >/dev/null || fail "xrdb is missing (x11-xserver-utils)"
 start_xvfb
 
-# Prints the tank window's inner width and height in device pixels, then ends the program.
+# Writes the tank window's inner width and height in device pixels to $work/size, then ends the
+# program; the arguments are the environment command it runs under.
 window_size() {
     mkdir -p "$work/here"
     write_tank "$work/here/pomuru.dat"
     (cd "$work/here" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "$program") \
         >"$work/run.out" 2>"$work/run.err" &
     local pid=$!
-    wait_for_window "ぽむる" 20 || { kill "$pid"; wait "$pid" || true; fail "no window: $(cat "$work/run.err")"; }
-    xwininfo -name "ぽむる" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'
+    if ! wait_for_window "ぽむる" 20; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        fail "no window: $(cat "$work/run.err")"
+    fi
+    xwininfo -name "ぽむる" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}' >"$work/size"
     kill -TERM "$pid"
     wait "$pid" || fail "ended badly: $(cat "$work/run.err")"
 }
 
 echo "Xft.dpi: 96" | xrdb -nocpp -merge
-read -r width height < <(window_size env -u QT_SCALE_FACTOR)
+window_size env -u QT_SCALE_FACTOR
+read -r width height <"$work/size"
 echo "100 %: $width x $height"
 # The client area is 4065 twips wide: 271 pixels at 15 twips each.
 [ "$width" -eq 271 ] || fail "at 100 % the window is $width pixels wide, not 271"
@@ -32,7 +38,8 @@ echo "100 %: $width x $height"
 check() {
     local what=$1 scale=$2 w h
     shift 2
-    read -r w h < <(window_size "$@")
+    window_size "$@"
+    read -r w h <"$work/size"
     echo "$what: $w x $h"
     awk -v w="$w" -v h="$h" -v W="$width" -v H="$height" -v s="$scale" 'BEGIN {
         dw = w - W * s; dh = h - H * s

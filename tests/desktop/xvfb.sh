@@ -1,6 +1,10 @@
 # Shell helpers for the desktop checks: a private Xvfb, and a temporary folder, both removed on exit.
 # Source it; then call start_xvfb [extra Xvfb options...].
 
+# Sanitizer builds: leaks inside the system's libraries are not ours to find.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/pomuru-check-XXXXXX")
 xvfb_pid=
 cleanup() {
