@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -14,8 +15,14 @@ namespace pomuru::app {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+std::atomic<int> signalsReceived{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may only use lock-free atomics");
 
-void onSignal(int) {
+void onSignal(int signal) {
+    // A second signal means the first ending is stuck (a hung disk, a box nobody answers).
+    if (signalsReceived.fetch_add(1) > 0) {
+        ::_exit(128 + signal);
+    }
     const char byte = 1;
     // Nothing else is safe in a signal handler; a full pipe already holds a pending end.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);

@@ -10,6 +10,7 @@
 
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
+#include "session_save.h"
 #include "ui/form1.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
     form1.Form_Load();
     form1.Show();
-    pomuru::app::runOnEndSignals([&form1] { form1.finish_Click(); });
+    pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
+    pomuru::app::storeOnSessionRequest([&form1] { form1.autosave(); });
     return QApplication::exec();
 }

@@ -20,7 +20,7 @@ void QtProgram::addTimer(QTimer* timer) {
     timers_.emplace_back(timer);
 }
 
-void QtProgram::end() {
+void QtProgram::end(int exitStatus) {
     if (ended_) {
         return;
     }
@@ -36,11 +36,12 @@ void QtProgram::end() {
         }
     }
     if (QThread::currentThread()->loopLevel() > 0) {
-        QCoreApplication::quit();
+        QCoreApplication::exit(exitStatus);
     } else {
-        // quit() does nothing before the event loop runs; this one waits for it.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        // exit() does nothing before the event loop runs; this one waits for it.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [exitStatus] { QCoreApplication::exit(exitStatus); },
+            Qt::QueuedConnection);
     }
 }
 
