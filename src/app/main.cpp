@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
     pomuru::platform::QtToolkit toolkit;
     // The tank file lives in the working directory.
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
-    form1.Form_Load();
-    form1.Show();
+    // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
     pomuru::app::storeOnSessionRequest([&form1] { form1.autosave(); });
+    form1.Form_Load();
+    form1.Show();
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "platform/toolkit.h"
 #include "render/scene.h"
 #include "render/sprites.h"
+#include "ui/exit_status.h"
 
 namespace pomuru::ui {
 
@@ -38,7 +39,8 @@ class Form1 {
     void finish_Click();
     void Form_Unload();
     // The end when nobody may be watching (a signal, the session ending): a failed store is
-    // logged, never asked about. During an ending already under way it ends at once.
+    // logged, never asked about. During an ending already under way, or before start-up has
+    // finished (a half-read tank is not stored), it ends at once.
     void finishUnattended();
     // Stores the tank as the end does, without ending and without a word on success; changes
     // nothing in the tank, the timers or the windows.
@@ -165,7 +167,9 @@ class Form1 {
     std::unique_ptr<FrmAbout> retiredAbout_;
     double aboutAngle_ = 0;  // the about window's phase, kept while it is unloaded
     platform::TankLock tankLock_;
+    bool loaded_ = false;  // start-up has finished: the tank is whole and may be stored
     bool ending_ = false;  // from the end's first step on, also while its message box waits
+    int cutShortStatus_ = kTankNotStored;  // the exit status of an ending that stores nothing
     std::unique_ptr<platform::Timer> autosaveTimer_;
 };
 

@@ -38,7 +38,7 @@ void Form1::startAutosave() {
 }
 
 void Form1::autosave() {
-    if (ending_) {
+    if (ending_ || !loaded_) {
         return;
     }
     platform::FileError error;

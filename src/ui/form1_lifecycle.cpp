@@ -49,6 +49,7 @@ void Form1::Form_Load() {
         state_.itemname[kind] = std::string(itemKindName(kind));
     }
     display();
+    loaded_ = true;
     startAutosave();
 }
 
@@ -58,8 +59,10 @@ bool Form1::holdTankFolder() {
     switch (tankLock_.state()) {
         case platform::TankLock::State::HeldElsewhere:
             platform::logProblem("another pomuru is running with " + dataFilePath_);
-            toolkit_.messages().MsgBox(text::kAlreadyRunning, MessageButtons::Ok);
+            // Set first: an end signal may come while the box waits.
             ending_ = true;
+            cutShortStatus_ = kTankInUse;
+            toolkit_.messages().MsgBox(text::kAlreadyRunning, MessageButtons::Ok);
             toolkit_.endProgram(kTankInUse);
             return false;
         case platform::TankLock::State::NotPossible:
@@ -182,9 +185,11 @@ bool Form1::storeTank(platform::FileError& error) {
 }
 
 void Form1::storeAndEnd(bool someoneWatches) {
-    if (ending_) {
-        // The first ending has stored what it could and waits in its message box.
-        toolkit_.endProgram(kTankNotStored);
+    if (ending_ || !loaded_) {
+        // The first ending has stored what it could and waits in its message box, or start-up
+        // waits in one with a tank not yet whole.
+        ending_ = true;
+        toolkit_.endProgram(cutShortStatus_);
         return;
     }
     ending_ = true;

@@ -35,14 +35,14 @@ void QtProgram::end(int exitStatus) {
             window->close();
         }
     }
+    // exit() ends only the loops running now (a message box's among them); the queued one ends
+    // the main loop too when it has not started yet.
     if (QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(exitStatus);
-    } else {
-        // exit() does nothing before the event loop runs; this one waits for it.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [exitStatus] { QCoreApplication::exit(exitStatus); },
-            Qt::QueuedConnection);
     }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitStatus] { QCoreApplication::exit(exitStatus); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace pomuru::platform
