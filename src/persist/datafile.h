@@ -25,8 +25,8 @@ inline constexpr int kTankLineValues = 11;
 inline constexpr int kItemLineValues = 3;
 inline constexpr int kFileValues = kTankLineValues + kItemLineValues * kItemSlots;
 
-// How much of a file start-up reads: far beyond the longest file writeTankFile can make (about
-// 110 KB with every number at its longest), so a tank is whole within it and a tail after the
+// How much of a file start-up reads: ten times the longest file writeTankFile can make (about
+// 100 KB with every number at its longest), so a tank is whole within it and a tail after the
 // last value is never read.
 inline constexpr std::size_t kTankFileHead = 1024 * 1024;
 
