@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures how long pomuru takes from SIGTERM to its exit, in a temporary folder of its own:
 # when the tank can be stored, and when it cannot (a folder and file it may not write).
-# Usage: scripts/time-end.sh [--xvfb] [RUNS]   (--xvfb: on an X server of its own, else offscreen)
+# Usage: scripts/time-end.sh [--xvfb] [RUNS]   (--xvfb: on an X server of its own (package xvfb),
+# else on the offscreen platform)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 program="$repo/build/release/src/app/pomuru"
@@ -77,6 +78,6 @@ for kind in stored not-stored; do
     statuses=$(printf '%s\n' "${results[@]}" | awk '{ print $2 }' | sort -u | tr '\n' ' ')
     us=$(printf '%s\n' "${results[@]}" | awk '{ print $1 }' | median)
     all=$(printf '%s\n' "${results[@]}" | awk '{ printf "%.1f ", $1 / 1000 }')
-    printf '%-10s median %.1f ms over %d runs (%s), exit status %s\n' \
-        "$kind" "$(echo "$us / 1000" | bc -l)" "$runs" "$all" "$statuses"
+    printf '%-10s median %s ms over %d runs (%s), exit status %s\n' \
+        "$kind" "$(awk -v us="$us" 'BEGIN { printf "%.1f", us / 1000 }')" "$runs" "$all" "$statuses"
 done

@@ -250,5 +250,21 @@ TEST(Autosave, StoresATankThatAKillDoesNotLose) {
     EXPECT_FALSE(has(program.err(), "not stored")) << program.err();
 }
 
+// A logout may send SIGHUP and SIGTERM within a moment; the second must not cut the first
+// ending's store short.
+TEST(EndSignals, TwoAtOnceStillStoreTheTank) {
+    TempDir dir;
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    ChildProcess program(programPath(), {}, dir, {kOffscreen});
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    program.signal(SIGHUP);
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait(5), 0) << program.err();
+    const std::string stored = tankLineOf(dir.read("pomuru.dat"));
+    EXPECT_EQ(stored.substr(0, 9), "321,0,0,1");
+    EXPECT_FALSE(has(stored, ",400,")) << "the ticked tank was not stored: " << stored;
+}
+
 }  // namespace
 }  // namespace pomuru::testing
