@@ -47,12 +47,16 @@ struct TankCase {
     friend void PrintTo(const TankCase& c, std::ostream* os) { *os << c.name; }
 };
 
-std::string garbage() {
-    std::string text;
-    text.reserve(kHugeTail);
-    for (std::size_t i = 0; text.size() < kHugeTail; ++i) {
-        text += "no tank here " + std::to_string(i) + "\r\n";
-    }
+// Built once: the row compares the kept file with it too.
+const std::string& garbage() {
+    static const std::string text = [] {
+        std::string lines;
+        lines.reserve(kHugeTail + 64);
+        for (std::size_t i = 0; lines.size() < kHugeTail; ++i) {
+            lines += "no tank here " + std::to_string(i) + "\r\n";
+        }
+        return lines;
+    }();
     return text;
 }
 
@@ -133,7 +137,7 @@ const TankCase kCases[] = {
      [](const TempDir& dir, const std::string& err) {
          fs::permissions(dir.path(), fs::perms::owner_all);
          EXPECT_TRUE(has(err, "the tank is not stored")) << err;
-         EXPECT_TRUE(has(err, "Permission denied")) << err;
+         EXPECT_TRUE(has(err, "cannot write pomuru.dat: ")) << err;
          EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
      }},
     {"LeftoverOfAnInterruptedSave",
