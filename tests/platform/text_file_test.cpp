@@ -335,6 +335,25 @@ TEST(ReplaceFileSafely, AFolderAndFileThatTakeNothingSayNoPermission) {
     EXPECT_EQ(locked.dir.read("locked/pomuru.dat"), "old\r\n");
 }
 
+TEST(ReplaceFileSafely, AReadOnlyFileInAWritableFolderStaysAsItWas) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    dir.write("pomuru.dat", "old\r\n");
+    giveToUnprivileged(dir.path() / "pomuru.dat");
+    fs::permissions(dir.file("pomuru.dat"), fs::perms::owner_read | fs::perms::others_read);
+    const int cause = asUnprivileged([&] {
+        FileError error;
+        if (platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error)) {
+            return 100;
+        }
+        return static_cast<int>(error.cause);
+    });
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(cause, static_cast<int>(FileCause::NoPermission));
+    EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+}
+
 TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
     TempDir dir;
     std::string big(3 * 1024 * 1024, 'x');

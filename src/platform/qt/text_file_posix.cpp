@@ -319,6 +319,11 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
     if (exists && ::stat(target.c_str(), &st) != 0) {
         exists = false;
     }
+    // A file made read-only is a tank someone wants kept as it is.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = systemError("cannot write", path, errno);
+        return false;
+    }
     Replacement replacement;
     if (const int failed = replacement.begin(target, exists ? &st : nullptr)) {
         if ((failed == EACCES || failed == EPERM) && exists && writeInPlace(target, contents)) {
