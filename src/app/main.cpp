@@ -10,7 +10,7 @@
 
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
-#include "session_save.h"
+#include "session.h"
 #include "ui/form1.h"
 
 namespace {
@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
     // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
-    pomuru::app::storeOnSessionRequest([&form1] { form1.autosave(); });
+    pomuru::app::followSession([&form1] { form1.autosave(); },
+                               [&form1] { form1.finishUnattended(); });
     form1.Form_Load();
     form1.Show();
     return QApplication::exec();
