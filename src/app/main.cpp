@@ -15,6 +15,7 @@
 #include "display_choice.h"
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
+#include "session.h"
 #include "ui/form1.h"
 
 namespace {
@@ -86,8 +87,11 @@ int main(int argc, char** argv) {
     pomuru::platform::QtToolkit toolkit;
     // The tank file lives in the working directory.
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
+    // Before start-up, whose message boxes may wait for a person who is logging out.
+    pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
+    pomuru::app::followSession([&form1] { form1.autosave(); },
+                               [&form1] { form1.finishUnattended(); });
     form1.Form_Load();
     form1.Show();
-    pomuru::app::runOnEndSignals([&form1] { form1.finish_Click(); });
     return QApplication::exec();
 }
