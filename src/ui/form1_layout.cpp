@@ -131,6 +131,9 @@ void Form1::buildMenus() {
 }
 
 void Form1::Show() {
+    if (ending_) {
+        return;  // start-up refused to run
+    }
     window->Show();
 }
 
