@@ -54,7 +54,10 @@ ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank
                                    const std::vector<std::string>& args)
     : desktop_(desktop) {
     dir_.write("pomuru.dat", tank.text());
-    process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, desktop.environment());
+    // Pixel positions in these tests count on an unscaled screen.
+    std::vector<std::string> environment = desktop.environment();
+    environment.insert(environment.end(), {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96"});
+    process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, environment);
     pid_ = process_->pid();
 }
 
