@@ -101,6 +101,24 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
     }
 }
 
+// openbox draws a close button on the status window whatever the hints say; closing it there
+// (Alt+F4, its close key) works like 戻る: the window goes and the tank window takes input again.
+TEST_F(Windows, StatusWindowClosedByTheManagerWorksLikeBack) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    ASSERT_TRUE(program.window(kTankWindow));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    const auto status = program.window(kStatusWindow, 5s);
+    ASSERT_TRUE(status);
+    desktop.xdotool({"windowactivate", "--sync", std::to_string(*status)});
+    program.keys({"alt+F4"});
+    ASSERT_TRUE(waitUntil([&] { return !program.shows(kStatusWindow); }, 5s))
+        << "the status window stayed";
+    // The tank window is enabled again: its menu opens the status window anew.
+    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    EXPECT_TRUE(program.window(kStatusWindow, 5s));
+}
+
 TEST_F(Windows, MenuTitlesAllShowWithAnElevenPointDesktopMenuFont) {
     ProgramOnDesktop probe(desktop, TankFile{});  // only for its folder
     const std::string sheet = probe.dir().file("desktop.qss");
