@@ -101,9 +101,6 @@ QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
         settlePlacement();
     };
     program_->addWindow(widget_.get());
-    // The native window exists from the start, so a place can be asked for before it first shows.
-    widget_->winId();
-    x11::askForTitleBar(*widget_->windowHandle(), titleBarFor(style_));
     fitToClient(QSize(320, 240));
 }
 
@@ -183,15 +180,25 @@ QPoint QtWindow::outerTopLeft() const {
     if (!placement_ && !shownOnce_) {
         // A place read before the window first shows is where it will show, so a window placed
         // by it (the mini window at start-up) stands at the same corner.
-        placement_ = widget_->windowHandle()->framePosition();
+        placement_ = widget_->frameGeometry().topLeft();
     }
     if (placement_) {
         return *placement_;
     }
-    return placedFramePosition().value_or(widget_->windowHandle()->framePosition());
+    return placedFramePosition().value_or(widget_->frameGeometry().topLeft());
+}
+
+// Made when first needed, once the window has its size: a native window made earlier and resized
+// later can come out a pixel short on a fractionally scaled screen.
+QWindow& QtWindow::nativeWindow() const {
+    widget_->winId();
+    return *widget_->windowHandle();
 }
 
 std::optional<QPoint> QtWindow::placedFramePosition() const {
+    if (widget_->windowHandle() == nullptr) {
+        return std::nullopt;
+    }
     const QWindow& handle = *widget_->windowHandle();
     if (x11::onX11()) {
         return x11::mappedFramePosition(handle);
@@ -212,7 +219,7 @@ void QtWindow::placeAt(QPoint outer) {
 // before, the frame's corner, which the manager turns into the client's place as it frames the
 // window.
 void QtWindow::askForPlacement() {
-    QWindow& handle = *widget_->windowHandle();
+    QWindow& handle = nativeWindow();
     std::optional<QMargins> frame = x11::frameExtents(handle);
     if (!x11::onX11() && shownOnce_) {
         frame = handle.frameMargins();
@@ -239,7 +246,7 @@ void QtWindow::settlePlacement() {
         }
         placement_.reset();
         // From here on the client's own position is kept as it is when the window is resized.
-        QWindow& handle = *widget_->windowHandle();
+        QWindow& handle = nativeWindow();
         const QMargins frame = x11::frameExtents(handle).value_or(handle.frameMargins());
         handle.setPosition(*at + QPoint(frame.left(), frame.top()));
         return;
@@ -309,8 +316,9 @@ void QtWindow::Show() {
     if (placement_) {
         askForPlacement();
     }
-    // Qt writes its own hints whenever it makes the native window anew.
-    x11::askForTitleBar(*widget_->windowHandle(), titleBarFor(style_));
+    // Before mapping, so the manager reads them as it frames the window; again each time, as Qt
+    // writes its own whenever it makes the native window anew.
+    x11::askForTitleBar(nativeWindow(), titleBarFor(style_));
     widget_->show();
     shownOnce_ = true;
     fitOuterRequest();
@@ -337,7 +345,7 @@ void QtWindow::Hide() {
     }
     // Shown again, the window comes back where it stood, wherever the user had moved it.
     if (!placement_) {
-        placement_ = placedFramePosition().value_or(widget_->windowHandle()->framePosition());
+        placement_ = placedFramePosition().value_or(widget_->frameGeometry().topLeft());
     }
     widget_->hide();
 }

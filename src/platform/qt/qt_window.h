@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,6 +96,7 @@ class QtWindow : public Window {
     QSize frameSize() const;
     QPoint outerTopLeft() const;
     std::optional<QPoint> placedFramePosition() const;
+    QWindow& nativeWindow() const;
     void placeAt(QPoint outer);
     void askForPlacement();
     void settlePlacement();
