@@ -95,10 +95,6 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
         EXPECT_NE(barPixel(screen, *status, bar, between), bar.colour)
             << bar.name << ": the first opening's longer bar still shows";
     }
-    const char* shots = std::getenv("POMURU_SCREENSHOTS");
-    if (shots != nullptr) {
-        desktop.screenshot(std::string(shots) + "/status-window-reopened.png");
-    }
 }
 
 // openbox draws a close button on the status window whatever the hints say; closing it there
@@ -131,6 +127,28 @@ TEST_F(Windows, MenuTitlesAllShowWithAnElevenPointDesktopMenuFont) {
     // Each title is two kana or kanji wide at least; an overflow button would be one narrow mark.
     for (const auto& [middle, width] : titles) {
         EXPECT_GE(width, 14) << "a narrow mark at " << middle << " instead of a title";
+    }
+}
+
+// Each toolbar picture is drawn on the button-face grey; the face around it is that grey too.
+TEST_F(Windows, ToolbarPicturesSitOnTheButtonFace) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    ASSERT_TRUE(program.window(kTankWindow));
+    std::this_thread::sleep_for(500ms);
+    const auto main = program.client(kTankWindow);
+    ASSERT_TRUE(main);
+    const ScreenImage screen = desktop.grab();
+    ASSERT_FALSE(screen.empty());
+    const int middle = main->y + program.menuBarHeight() + pixels(345) / 2;
+    std::vector<int> lefts{0, 360};
+    for (int index = 0; index < 8; ++index) {
+        lefts.push_back(720 + 360 * index);
+    }
+    lefts.push_back(3690);
+    for (const int left : lefts) {
+        // Two pixels in from the button's left edge, beside its centred 16-pixel picture.
+        EXPECT_EQ(screen.at(main->x + pixels(left) + 2, middle), 0xc0c0c0ul)
+            << "the button at " << left << " twips";
     }
 }
 
