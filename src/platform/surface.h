@@ -14,8 +14,8 @@ namespace pomuru::platform {
 
 enum class SurfaceBorder {
     None,
-    Sunken,  // two pixels each side: a grey and a dark ring above and left, light ones below and
-             // right
+    // Two pixels each side: a grey and a dark ring above and left, light ones below and right.
+    Sunken,
 };
 
 struct SurfaceStyle {
