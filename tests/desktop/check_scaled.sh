@@ -15,14 +15,8 @@ start_xvfb
 window_size() {
     mkdir -p "$work/here"
     write_tank "$work/here/pomuru.dat"
-    (cd "$work/here" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "$program") \
-        >"$work/run.out" 2>"$work/run.err" &
-    local pid=$!
-    if ! wait_for_window "ぽむる" 20; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        fail "no window: $(cat "$work/run.err")"
-    fi
+    start_shown "$work/here" "$@" "$program"
+    local pid=$program_pid
     xwininfo -name "ぽむる" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}' >"$work/size"
     kill -TERM "$pid"
     wait "$pid" || fail "ended badly: $(cat "$work/run.err")"

@@ -14,14 +14,8 @@ write_tank() {
 run_and_end() {
     local program=$1 folder=$2 tank=$3
     shift 3
-    (cd "$folder" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" "$@") \
-        >"$work/run.out" 2>"$work/run.err" &
-    local pid=$!
-    if ! wait_for_window "ぽむる" 20; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        fail "no window from $program $*: $(cat "$work/run.err")"
-    fi
+    start_shown "$folder" "$program" "$@"
+    local pid=$program_pid
     sleep 1  # a few ticks
     kill -TERM "$pid"
     local status=0
@@ -41,6 +35,21 @@ wait_for_window() {
         sleep 0.1
     done
     return 1
+}
+
+# Starts the command "$@" in folder $1, on the X server whatever the caller's platform, and waits
+# up to 20 s for its window; sets program_pid. Without a window it ends the program and fails.
+start_shown() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@") \
+        >"$work/run.out" 2>"$work/run.err" &
+    program_pid=$!
+    if ! wait_for_window "ぽむる" 20; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+        fail "no window from $*: $(cat "$work/run.err")"
+    fi
 }
 
 run_installed() {
