@@ -13,15 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Placement : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!desktop.ready()) {
-            GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
-        }
-    }
-    XDesktop desktop;
-};
+using Placement = DesktopTest;
 
 // The window's outer top-left is at (x, y) within a pixel, and stays there: the manager may take a
 // moment to place a window, and a late move of its own must not undo the place.

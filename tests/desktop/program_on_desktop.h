@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/x_desktop.h"
@@ -81,5 +83,16 @@ class ProgramOnDesktop {
 inline int pixels(double twips) {
     return static_cast<int>(twips / 15);
 }
+
+// A real X desktop for each test, which is skipped with the reason where none can start.
+class DesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!desktop.ready()) {
+            GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
+        }
+    }
+    XDesktop desktop;
+};
 
 }  // namespace pomuru::testing

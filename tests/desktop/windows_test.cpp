@@ -13,15 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Windows : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!desktop.ready()) {
-            GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
-        }
-    }
-    XDesktop desktop;
-};
+using Windows = DesktopTest;
 
 constexpr int kStatusTitle = 2;  // 状態を見る, the third title
 constexpr int kAboutTitle = 4;   // ぽむる, the last
