@@ -10,6 +10,7 @@
 
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
+#include "tick_log.h"
 #include "ui/form1.h"
 
 namespace {
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
     pomuru::platform::QtToolkit toolkit;
     // The tank file lives in the working directory.
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
+    pomuru::app::TickLog ticks;
+    form1.Timer1->onTimer = ticks.wrap(form1.Timer1->onTimer);
     form1.Form_Load();
     form1.Show();
     pomuru::app::runOnEndSignals([&form1] { form1.finish_Click(); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ticks.write();
+    return status;
 }
