@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/tank_layout.h"
 #include "persist/datafile.h"
 
 namespace {
@@ -21,7 +22,7 @@ TankState fullTank() {
     s.viewmode = 0;
     for (int i = 0; i < kItemSlots; ++i) {
         s.itemx[i] = 45 + 37 * i + (i % 3 == 0 ? 0.5 : 0);
-        s.itemy[i] = 3450 - 11 * i;
+        s.itemy[i] = kFloorTop - 11 * i;
         s.itemkind[i] = 1 + i % 8;
     }
     return s;

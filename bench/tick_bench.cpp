@@ -4,17 +4,22 @@
 #include <array>
 #include <cstdint>
 
+#include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "model/tick.h"
 
 namespace {
 
 using namespace pomuru;
 
+constexpr double kTwipsPerPixel = 15;
+
 struct Tank {
     TankState state;
-    ShapeBox ball{1560, 1560, 200, 200};
-    ShapeBox bubble{2400, 1320, 45, 45};
-    TankBounds bounds{4000, 360, 3450};  // the main view of the normal window
+    ShapeBox ball{kFreshBallLeft, kFreshBallTop, kFreshBallSize, kFreshBallSize};
+    ShapeBox bubble = kBubbleRestBox;
+    // The main view of the normal window.
+    TankBounds bounds{mainViewRightWall(kTwipsPerPixel), kMainViewTop, kFloorTop};
 };
 
 // A tank with `occupied` items of all kinds spread over it, the ball in open water above them
@@ -22,18 +27,20 @@ struct Tank {
 Tank makeTank(int occupied, int stepcount) {
     Tank t;
     TankState& s = t.state;
-    s.ballsize = 200;
+    s.ballsize = kFreshBallSize;
     s.fertilizer = 100;
     s.dirt = 0;
     s.growth = 0;
     s.speedx = 17;
     s.speedy = 0;
     s.stepcount = stepcount;
-    s.pixelx = 15;
-    s.pixely = 15;
+    s.pixelx = kTwipsPerPixel;
+    s.pixely = kTwipsPerPixel;
     s.ratio = 4;
     // Plants and stones most, then flow machines, then platforms, as a player would place them.
-    static constexpr std::array<int, 10> kMix = {5, 8, 1, 6, 7, 3, 8, 2, 5, 4};
+    static constexpr std::array<int, 10> kMix = {kGreenPlant, kStone,    kFlowRight, kRedPlant,
+                                                 kPlatform,   kFlowLeft, kStone,     kFlowDown,
+                                                 kGreenPlant, kFlowUp};
     std::uint32_t h = 2463534242u;
     for (int i = 0; i < occupied && i < kItemSlots; ++i) {
         h ^= h << 13;

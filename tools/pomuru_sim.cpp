@@ -13,6 +13,7 @@
 
 #include "model/shape_box.h"
 #include "model/speed_presets.h"
+#include "model/tank_layout.h"
 #include "model/tank_state.h"
 #include "model/tick.h"
 #include "persist/datafile.h"
@@ -32,20 +33,13 @@ constexpr std::string_view kUsage =
     "Runs N ticks (default 1) on the tank in INPUT and prints how fast they ran.\n"
     "Exit status: 0 done, 1 bad usage, 2 INPUT unreadable, 3 an output not written.\n";
 
-// The main view of the tank window: 4060 twips wide with a 2-pixel border on each side, its top
-// 360 twips down the window, the floor shape's top at 3450.
-constexpr double kViewOuterWidth = 4060;
-constexpr double kDefaultCeiling = 360;
-constexpr double kDefaultFloor = 3450;
-// The outer heights of the two views at start-up.
-constexpr double kStartRatio = 4095.0 / 1095.0;
-
 struct Options {
     std::uint64_t ticks = 1;
     SpeedPresetId preset = SpeedPresetId::ls;
     std::optional<double> width;
-    double ceiling = kDefaultCeiling;
-    double floor = kDefaultFloor;
+    // The main view of the tank window: its top and the floor shape's top.
+    double ceiling = kMainViewTop;
+    double floor = kFloorTop;
     double tpp = 15;
     std::string trace;
     std::string out;
@@ -230,8 +224,8 @@ int main(int argc, char** argv) {
         return kReadError;
     }
     startUp(tank, options);
-    const TankBounds bounds{options.width.value_or(kViewOuterWidth - 4 * options.tpp),
-                            options.ceiling, options.floor};
+    const TankBounds bounds{options.width.value_or(mainViewRightWall(options.tpp)), options.ceiling,
+                            options.floor};
 
     Trace trace;
     const bool tracing = !options.trace.empty();

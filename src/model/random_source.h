@@ -11,8 +11,8 @@ class RandomSource {
     virtual double next() = 0;  // uniform in [0, 1)
 };
 
-// The classic 24-bit linear congruential generator of the original runtime, never seeded,
-// so every run wobbles through the same sequence.
+// A 24-bit linear congruential generator that is never seeded: every run starts from the same
+// state, so the bubble wobbles through the same sequence each time pomuru starts.
 class UnseededRandom final : public RandomSource {
   public:
     double next() override;

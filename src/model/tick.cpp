@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/bubble.h"
-#include "model/compact_items.h"
+#include "model/waterflow.h"
 #include "model/numeric.h"
 
 namespace pomuru {

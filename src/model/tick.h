@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "model/compact_items.h"
+#include "model/waterflow.h"
 #include "model/shape_box.h"
 #include "model/tank_state.h"
 

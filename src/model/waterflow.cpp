@@ -1,7 +1,10 @@
-// The pass over the item slots: flow machines push the ball, plants, platforms and stones stop it.
+// The water flow: flow machines push the ball, plants, platforms and stones stop it. The items
+// are taken once into a compact list of acts; each sub-step visits the acts near the ball, tries
+// a cheap position gate, then the exact test.
 #include "model/waterflow.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/numeric.h"
 
@@ -9,86 +12,212 @@ namespace pomuru {
 
 namespace {
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// How far the ball's corner may move from where the nearby list was made before it is made
+// again: five sub-steps at top speed.
+constexpr double kNearbyMargin = 256;
+
 // A stopped ball goes back at half speed; what is left below 5 twips per sub-step is lost.
-void halveAndReverse(Num& v) {
-    double reversed = -Int(0.5 * v);
-    if (std::abs(reversed) < 5) {
-        reversed = 0;
-    }
-    v = reversed;
+double halvedAndReversed(double v) {
+    const double reversed = -Int(0.5 * v);
+    return std::abs(reversed) < 5 ? 0 : reversed;
 }
 
-// The open rectangle an obstacle test acts in, in twips.
-struct Box {
-    double left;
-    double right;
-    double top;
-    double bottom;
-};
-
-bool overlaps(const TankState& s, const Box& r) {
-    const double b = s.ballsize;
-    return s.posx < r.right && s.posx + b > r.left && s.posy < r.bottom && s.posy + b > r.top;
+// The gates' infinite bounds hold for any edge but +infinity, and an edge that is NaN fails
+// the exact tests as well.
+bool gateable(double posx, double posy) {
+    return std::isfinite(posx) && std::isfinite(posy);
 }
 
 }  // namespace
 
-void waterflow(TankState& s) {
+CompactItems::CompactItems(const TankState& s) {
     const double px = s.pixelx;
     const double py = s.pixely;
+    // A local count, so that it stays in a register while the arrays are written.
+    int n = 0;
+    const auto add = [this, &n](const Entry& entry, const Gate& gate) {
+        entries_[n] = entry;
+        gates_[n] = gate;
+        ++n;
+    };
     for (int i = 0; i < kItemSlots; ++i) {
         const double kind = s.itemkind[i];
-        if (kind == kEmpty) {
+        // Anything but a whole kind from 1 to 8 does nothing, so one jump picks the act.
+        if (!(kind >= kFlowRight && kind <= kStone) || kind != static_cast<int>(kind)) {
             continue;
         }
         const double x = s.itemx[i];
         const double y = s.itemy[i];
-        const double b = s.ballsize;
-        const double cx = s.posx + b / 2;
-        const double cy = s.posy + b / 2;
-        if (kind == kFlowRight) {
-            if (x < cx && y > s.posy && y < s.posy + b) {
-                s.speedx = s.speedx + Int(5000 / std::abs(cx - x));
+        // Gates: posx below, posy below, posx + b above, posy + b above.
+        switch (static_cast<int>(kind)) {
+            case kFlowRight:
+                add({Act::PushRight, 0, 0, 0}, {kInf, y, x, y});
+                break;
+            case kFlowDown:
+                add({Act::PushDown, 0, 0, 0}, {x, kInf, x, y});
+                break;
+            case kFlowLeft:
+                add({Act::PushLeft, 0, 0, 0}, {x, y, -kInf, y});
+                break;
+            case kFlowUp:
+                add({Act::PushUp, 0, 0, 0}, {x, y, x, -kInf});
+                break;
+            case kGreenPlant:
+            case kRedPlant:
+                add({Act::StopSideways, x, x, 6 * px}, {x + 6 * px, y, x - 8 * px, y - 75 * py});
+                break;
+            case kPlatform:
+                add({Act::StopVertical, y, y, 5 * py},
+                    {x + 40 * px, y + 5 * py, x - 40 * px, y - 5 * py});
+                break;
+            default:
+                // A stone. Its far placement x - b is (x - b) - 0, the same number.
+                add({Act::StopSideways, x, x + 30 * px, 0},
+                    {x + 60 * px, y - 4 * py, x, y - 36 * py});
+                add({Act::StopVertical, y, y - 20 * py, 40 * py},
+                    {x + 56 * px, y, x + 4 * px, y - 40 * py});
+                break;
+        }
+    }
+    count_ = n;
+}
+
+bool CompactItems::apply(const Entry& e, const Gate& g, double b, double half, BallMotion& m) {
+    const double cx = m.posx + half;
+    const double cy = m.posy + half;
+    switch (e.act) {
+        case Act::PushRight: {
+            const double x = g.farxAbove;
+            const double y = g.faryAbove;
+            if (x < cx && y > m.posy && y < m.posy + b) {
+                m.speedx = m.speedx + Int(5000 / std::abs(cx - x));
             }
-        } else if (kind == kFlowDown) {
-            if (y < cy && x > s.posx && x < s.posx + b) {
-                s.speedy = s.speedy + Int(5000 / std::abs(cy - y));
+            return false;
+        }
+        case Act::PushDown: {
+            const double x = g.posxBelow;
+            const double y = g.faryAbove;
+            if (y < cy && x > m.posx && x < m.posx + b) {
+                m.speedy = m.speedy + Int(5000 / std::abs(cy - y));
             }
-        } else if (kind == kFlowLeft) {
-            if (x > cx && y > s.posy && y < s.posy + b) {
-                s.speedx = s.speedx - Int(5000 / std::abs(cx - x));
+            return false;
+        }
+        case Act::PushLeft: {
+            const double x = g.posxBelow;
+            const double y = g.faryAbove;
+            if (x > cx && y > m.posy && y < m.posy + b) {
+                m.speedx = m.speedx - Int(5000 / std::abs(cx - x));
             }
-        } else if (kind == kFlowUp) {
-            if (y > cy && x > s.posx && x < s.posx + b) {
-                s.speedy = s.speedy - Int(5000 / std::abs(cy - y));
+            return false;
+        }
+        case Act::PushUp: {
+            const double x = g.posxBelow;
+            const double y = g.posyBelow;
+            if (y > cy && x > m.posx && x < m.posx + b) {
+                m.speedy = m.speedy - Int(5000 / std::abs(cy - y));
             }
-        } else if (kind == kGreenPlant || kind == kRedPlant) {
-            if (Sgn(x - s.posx) == Sgn(s.speedx) &&
-                overlaps(s, {x - 8 * px, x + 6 * px, y - 75 * py, y})) {
-                s.posx = cx > x ? x + 6 * px : x - b - 6 * px;
-                halveAndReverse(s.speedx);
+            return false;
+        }
+        case Act::StopSideways:
+            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
+                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posx) == Sgn(m.speedx)) {
+                m.posx = cx > e.side ? g.posxBelow : e.anchor - b - e.farOffset;
+                m.speedx = halvedAndReversed(m.speedx);
+                return true;
             }
-        } else if (kind == kPlatform) {
-            if (Sgn(y - s.posy) == Sgn(s.speedy) &&
-                overlaps(s, {x - 40 * px, x + 40 * px, y - 5 * py, y + 5 * py})) {
-                s.posy = cy > y ? y + 5 * py : y - b - 5 * py;
-                halveAndReverse(s.speedy);
+            return false;
+        case Act::StopVertical:
+            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
+                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posy) == Sgn(m.speedy)) {
+                m.posy = cy > e.side ? g.posyBelow : e.anchor - b - e.farOffset;
+                m.speedy = halvedAndReversed(m.speedy);
+                return true;
             }
-        } else if (kind == kStone) {
-            if (Sgn(x - s.posx) == Sgn(s.speedx) &&
-                overlaps(s, {x, x + 60 * px, y - 36 * py, y - 4 * py})) {
-                s.posx = cx > x + 30 * px ? x + 60 * px : x - b;
-                halveAndReverse(s.speedx);
-            }
-            // The second test sees where the first one left the ball.
-            const double cy2 = s.posy + b / 2;
-            if (Sgn(y - s.posy) == Sgn(s.speedy) &&
-                overlaps(s, {x + 4 * px, x + 56 * px, y - 40 * py, y})) {
-                s.posy = cy2 > y - 20 * py ? y : y - b - 40 * py;
-                halveAndReverse(s.speedy);
+            return false;
+    }
+    return false;
+}
+
+void CompactItems::makeNearby(double posx, double posy, double b) {
+    Nearby& near = nearby_;
+    near.xLo = posx - kNearbyMargin;
+    near.xHi = posx + kNearbyMargin;
+    near.yLo = posy - kNearbyMargin;
+    near.yHi = posy + kNearbyMargin;
+    near.ballsize = b;
+    // Rounding is monotonic, so a gate that fails at the box's extreme edges fails everywhere
+    // inside it.
+    const double farx = near.xHi + b;
+    const double fary = near.yHi + b;
+    int n = 0;
+    for (int i = 0; i < count_; ++i) {
+        const Gate& g = gates_[i];
+        near.index[n] = static_cast<std::uint8_t>(i);
+        n += (near.xLo < g.posxBelow) & (near.yLo < g.posyBelow) & (farx > g.farxAbove) &
+             (fary > g.faryAbove);
+    }
+    near.count = n;
+}
+
+bool CompactItems::inNearby(double posx, double posy) const {
+    const Nearby& near = nearby_;
+    return near.xLo <= posx && posx <= near.xHi && near.yLo <= posy && posy <= near.yHi;
+}
+
+void CompactItems::waterflow(BallMotion& ball, double b) {
+    if (count_ == 0) {
+        return;
+    }
+    if (!gateable(ball.posx, ball.posy)) {
+        passFrom(0, ball, b);
+        return;
+    }
+    if (nearby_.count < 0 || nearby_.ballsize != b || !inNearby(ball.posx, ball.posy)) {
+        makeNearby(ball.posx, ball.posy, b);
+    }
+    // A local copy stays in registers: the item arrays cannot alias it.
+    BallMotion m = ball;
+    const double half = b / 2;
+    for (int n = 0; n < nearby_.count; ++n) {
+        const int i = nearby_.index[n];
+        const Gate& g = gates_[i];
+        if ((m.posx < g.posxBelow) & (m.posy < g.posyBelow) & (m.posx + b > g.farxAbove) &
+            (m.posy + b > g.faryAbove)) {
+            if (apply(entries_[i], g, b, half, m) && !inNearby(m.posx, m.posy)) {
+                // Set down outside the box (or at infinity): the rest of the pass visits every
+                // act.
+                passFrom(i + 1, m, b);
+                break;
             }
         }
     }
+    ball = m;
+}
+
+void CompactItems::passFrom(int first, BallMotion& ball, double b) const {
+    BallMotion m = ball;
+    const double half = b / 2;
+    for (int i = first; i < count_; ++i) {
+        const Gate& g = gates_[i];
+        if (!gateable(m.posx, m.posy) ||
+            ((m.posx < g.posxBelow) & (m.posy < g.posyBelow) & (m.posx + b > g.farxAbove) &
+             (m.posy + b > g.faryAbove))) {
+            apply(entries_[i], g, b, half, m);
+        }
+    }
+    ball = m;
+}
+
+void waterflow(TankState& s) {
+    CompactItems items(s);
+    BallMotion m{s.posx, s.posy, s.speedx, s.speedy};
+    items.waterflow(m, s.ballsize);
+    s.posx = m.posx;
+    s.posy = m.posy;
+    s.speedx = m.speedx;
+    s.speedy = m.speedy;
 }
 
 }  // namespace pomuru

@@ -1,11 +1,84 @@
-// The pass over the item slots that lets flow machines push the ball and obstacles stop it.
+// The water flow: the pass over the item slots (0 to 100, in order) in which flow machines push
+// the ball and plants, platforms and stones stop it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "model/item_kinds.h"
 #include "model/tank_state.h"
 
 namespace pomuru {
 
-// Acts on posx, posy, speedx and speedy of `state`, visiting slots 0 to 100 in order.
+// The fields waterflow moves, held as plain numbers during a tick.
+struct BallMotion {
+    double posx;
+    double posy;
+    double speedx;
+    double speedy;
+};
+
+// The items of one tick, taken once from the slots. waterflow() visits the acts in slot order
+// and skips only acts whose gate shows they cannot act, so it acts as a slot-by-slot pass would.
+class CompactItems {
+  public:
+    explicit CompactItems(const TankState& state);
+
+    void waterflow(BallMotion& ball, double ballsize);
+
+  private:
+    // What one item does to the ball; a stone does two things, its sideways test first.
+    enum class Act : int { PushRight, PushDown, PushLeft, PushUp, StopSideways, StopVertical };
+
+    // The rest of an act beside its gate; a push takes the machine's x and y from its gate,
+    // a stop its near placement (the right or lower edge).
+    struct Entry {
+        Act act;
+        double anchor;     // a stop's item x (sideways) or y (vertical)
+        double side;       // a ball centre beyond this is set on the right or lower side
+        double farOffset;  // the gap to the left or upper side
+    };
+
+    // A test that every act's position test implies: posx < posxBelow, posy < posyBelow,
+    // posx + b > farxAbove and posy + b > faryAbove. An obstacle's gate is its overlap test; a
+    // push's test of the centre is widened to the edges, between which the centre lies when
+    // b >= 0 (for b < 0 a push's band is empty). A bound an act does not test is infinite, so
+    // it holds for any finite position. The bounds are the very expressions the exact tests
+    // evaluate, so every comparison and placement gives the same number.
+    struct Gate {
+        double posxBelow;
+        double posyBelow;
+        double farxAbove;
+        double faryAbove;
+    };
+
+    // The acts whose gate can pass while the ball's corner stays in a box around where it was
+    // when the list was made: the rest are not visited.
+    struct Nearby {
+        double xLo;
+        double xHi;
+        double yLo;
+        double yHi;
+        double ballsize;
+        int count = -1;  // none made yet
+        std::array<std::uint8_t, 2 * kItemSlots> index;
+    };
+
+    // The exact test and effect of one act; true when it moved the ball.
+    static bool apply(const Entry& e, const Gate& g, double b, double half, BallMotion& m);
+
+    void makeNearby(double posx, double posy, double b);
+    bool inNearby(double posx, double posy) const;
+    void passFrom(int first, BallMotion& ball, double b) const;
+
+    std::array<Entry, 2 * kItemSlots> entries_;
+    std::array<Gate, 2 * kItemSlots> gates_;
+    int count_ = 0;
+    Nearby nearby_;
+};
+
+// One pass over the slots of `state`, acting on posx, posy, speedx and speedy; all four are set
+// afterwards. The tick runs the same CompactItems over all its sub-steps instead.
 void waterflow(TankState& state);
 
 }  // namespace pomuru

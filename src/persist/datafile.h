@@ -44,7 +44,6 @@ std::optional<ReadFailure> readTankFile(std::string_view text, TankState& state,
 // Numbers as the file writes them: unset empty, whole numbers without a point, fractions with the
 // fewest digits that read back the same, never an exponent, never "-0".
 void appendNumber(std::string& out, const Num& value);
-void appendNumber(std::string& out, double value);
 // In single precision, for the toolkit's shape positions.
 void appendSingle(std::string& out, float value);
 void appendFlag(std::string& out, bool value);

@@ -35,10 +35,6 @@ void appendNumber(std::string& out, const Num& value) {
     }
 }
 
-void appendNumber(std::string& out, double value) {
-    appendFixed(out, value);
-}
-
 void appendSingle(std::string& out, float value) {
     appendFixed(out, value);
 }

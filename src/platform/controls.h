@@ -20,7 +20,6 @@ class PictureButton {
 class CommandButton {
   public:
     virtual ~CommandButton() = default;
-    virtual std::string Caption() const = 0;
     // Presses the button as a click, Enter (default button) or Escape (cancel button) would.
     virtual void click() = 0;
     std::function<void()> onClick;
@@ -40,10 +39,7 @@ class Label {
 class ImageBox {
   public:
     virtual ~ImageBox() = default;
-    virtual double Left() const = 0;
     virtual double Top() const = 0;
-    virtual double Width() const = 0;
-    virtual double Height() const = 0;
     virtual void setTop(double twips) = 0;
 };
 

@@ -9,7 +9,8 @@ namespace pomuru::platform {
 
 enum class MessageButtons { Ok, YesNo };
 
-// Answers as the classic toolkit numbers them.
+// Answers are numbered 1 for OK, 6 for Yes and 7 for No, so that a handler can compare the
+// answer with a fixed number.
 inline constexpr int vbOK = 1;
 inline constexpr int vbYes = 6;
 inline constexpr int vbNo = 7;

@@ -6,8 +6,6 @@ namespace pomuru::platform {
 class Picture {
   public:
     virtual ~Picture() = default;
-    virtual int widthPixels() const = 0;
-    virtual int heightPixels() const = 0;
 };
 
 }  // namespace pomuru::platform

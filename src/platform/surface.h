@@ -14,7 +14,7 @@ namespace pomuru::platform {
 
 enum class SurfaceBorder {
     None,
-    Sunken,  // two pixels each side, as the classic picture box draws it
+    Sunken,  // two pixels each side: a grey and a dark ring above and left, light ones below and right
 };
 
 struct SurfaceStyle {
@@ -33,20 +33,14 @@ class Surface {
     virtual ~Surface() = default;
 
     // Outer geometry in the container's twips.
-    virtual double Left() const = 0;
     virtual double Top() const = 0;
     virtual double Width() const = 0;
     virtual double Height() const = 0;
-    virtual void setLeft(double twips) = 0;
-    virtual void setTop(double twips) = 0;
     virtual void setWidth(double twips) = 0;
     virtual void setHeight(double twips) = 0;
     // Inner size in twips: the drawing area inside the border.
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
-
-    virtual bool Visible() const = 0;
-    virtual void setVisible(bool visible) = 0;
 
     virtual Rgb ForeColor() const = 0;
     virtual void setForeColor(Rgb colour) = 0;

@@ -42,9 +42,7 @@ class Window {
     virtual void setHeight(double twips) = 0;
     // The inner (client) area below the menu bar.
     virtual void setClientSize(double width, double height) = 0;
-    virtual double ScaleWidth() const = 0;
-    virtual double ScaleHeight() const = 0;
-
+    
     virtual std::string Caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;
     virtual void setIcon(const Picture& icon) = 0;

@@ -1,18 +1,16 @@
 // Drawing a flow-machine marker.
 #include "render/flow_marker.h"
 
-namespace pomuru::render {
+#include "model/item_kinds.h"
+#include "render/tank_look.h"
 
-namespace {
-constexpr platform::Rgb kOuterColour = platform::RGB(0, 127, 255);
-constexpr platform::Rgb kInnerColour = platform::RGB(0, 0, 255);
-}  // namespace
+namespace pomuru::render {
 
 void drawFlowMarker(platform::Surface& view, double kind, double x, double y, const GlyphBox& glyph,
                     double divisor) {
     const double hw = glyph.hw;
     const double hh = glyph.hh;
-    view.setForeColor(kOuterColour);
+    view.setForeColor(kFlowMarkerOuterColour);
     view.fillBox((x - hw) / divisor, (y - hh) / divisor, (x + hw) / divisor, (y + hh) / divisor);
 
     // The core is half the box, stretched to the full half-size on the side the water is pushed to.
@@ -20,16 +18,16 @@ void drawFlowMarker(platform::Surface& view, double kind, double x, double y, co
     double right = hw / 2;
     double top = hh / 2;
     double bottom = hh / 2;
-    if (kind == 1) {
+    if (kind == kFlowRight) {
         right = hw;
-    } else if (kind == 2) {
+    } else if (kind == kFlowDown) {
         bottom = hh;
-    } else if (kind == 3) {
+    } else if (kind == kFlowLeft) {
         left = hw;
-    } else if (kind == 4) {
+    } else if (kind == kFlowUp) {
         top = hh;
     }
-    view.setForeColor(kInnerColour);
+    view.setForeColor(kFlowMarkerInnerColour);
     view.fillBox((x - left) / divisor, (y - top) / divisor, (x + right) / divisor,
                  (y + bottom) / divisor);
 }

@@ -1,6 +1,7 @@
 // The repaint of both views' backgrounds.
 #include "render/scene.h"
 
+#include "model/item_kinds.h"
 #include "render/flow_marker.h"
 #include "render/glyph_box.h"
 #include "render/sprites.h"
@@ -26,7 +27,7 @@ void display(const TankState& state, const SceneViews& views, const SceneSetting
                                 settings.iconsShown};
     for (int i = 0; i < kItemSlots; ++i) {
         const double kind = state.itemkind[i];
-        if (kind == 0) {
+        if (kind == kEmpty) {
             continue;
         }
         const double x = state.itemx[i];

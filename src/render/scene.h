@@ -5,6 +5,7 @@
 #include "platform/colour.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
+#include "render/tank_look.h"
 
 namespace pomuru::render {
 
@@ -14,7 +15,7 @@ struct FloorRect {
     double Top = 0;
     double Width = 0;
     double Height = 0;
-    platform::Rgb FillColor = platform::RGB(128, 0, 0);
+    platform::Rgb FillColor = kFloorColour;
 };
 
 // The two views and the sprite sheet that both copy from.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/item_kinds.h"
 #include "model/numeric.h"
 #include "render/glyph_box.h"
 
@@ -22,10 +23,10 @@ struct SpriteLayout {
     platform::Rgb iconColour;
 };
 
-constexpr SpriteLayout kGreenPlant{-8, -80, 16, 80, 0, 0, platform::RGB(140, 80, 0)};
-constexpr SpriteLayout kRedPlant{-8, -80, 16, 80, 16, 0, platform::RGB(140, 180, 100)};
-constexpr SpriteLayout kPlatform{-40, -5, 80, 10, 32, 60, platform::RGB(100, 180, 180)};
-constexpr SpriteLayout kStone{0, -60, 60, 60, 32, 0, platform::RGB(100, 180, 180)};
+constexpr SpriteLayout kGreenPlantSprite{-8, -80, 16, 80, 0, 0, platform::RGB(140, 80, 0)};
+constexpr SpriteLayout kRedPlantSprite{-8, -80, 16, 80, 16, 0, platform::RGB(140, 180, 100)};
+constexpr SpriteLayout kPlatformSprite{-40, -5, 80, 10, 32, 60, platform::RGB(100, 180, 180)};
+constexpr SpriteLayout kStoneSprite{0, -60, 60, 60, 32, 0, platform::RGB(100, 180, 180)};
 
 void drawSprite(const SpriteContext& c, const SpriteLayout& s, Anchor anchorX, Anchor anchorY) {
     const double x = static_cast<double>(anchorX);
@@ -67,29 +68,29 @@ Anchor anchorOf(double v) {
 }
 
 void mizukusa1(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kGreenPlant, x, y);
+    drawSprite(context, kGreenPlantSprite, x, y);
 }
 
 void mizukusa2(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kRedPlant, x, y);
+    drawSprite(context, kRedPlantSprite, x, y);
 }
 
 void horizon(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kPlatform, x, y);
+    drawSprite(context, kPlatformSprite, x, y);
 }
 
 void rock(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kStone, x, y);
+    drawSprite(context, kStoneSprite, x, y);
 }
 
 bool drawItemSprite(const SpriteContext& context, double kind, Anchor x, Anchor y) {
-    if (kind == 5) {
+    if (kind == kGreenPlant) {
         mizukusa1(context, x, y);
-    } else if (kind == 6) {
+    } else if (kind == kRedPlant) {
         mizukusa2(context, x, y);
-    } else if (kind == 7) {
+    } else if (kind == kPlatform) {
         horizon(context, x, y);
-    } else if (kind == 8) {
+    } else if (kind == kStone) {
         rock(context, x, y);
     } else {
         return false;

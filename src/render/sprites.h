@@ -29,7 +29,7 @@ void mizukusa2(const SpriteContext& context, Anchor x, Anchor y);  // red water 
 void horizon(const SpriteContext& context, Anchor x, Anchor y);    // platform
 void rock(const SpriteContext& context, Anchor x, Anchor y);       // stone
 
-// Calls the procedure of a picture kind (5 to 8); returns false for any other kind.
+// Calls the procedure of a picture kind (kGreenPlant to kStone); returns false for any other kind.
 bool drawItemSprite(const SpriteContext& context, double kind, Anchor x, Anchor y);
 
 }  // namespace pomuru::render

@@ -87,7 +87,6 @@ class Form1 {
 
     TankState& state() { return state_; }
     const TankState& state() const { return state_; }
-    platform::Toolkit& toolkit() { return toolkit_; }
     Form4& form4();  // loads the mini window, hidden, on first use
     Form2& form2();  // loads the status window, hidden, on first use
     FrmAbout* frmAbout() { return frmAbout_.get(); }  // null while not loaded

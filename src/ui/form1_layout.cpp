@@ -2,6 +2,8 @@
 #include <string>
 
 #include "model/speed_presets.h"
+#include "model/tank_layout.h"
+#include "render/tank_look.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
@@ -15,7 +17,6 @@ using platform::RGB;
 namespace {
 constexpr double kButtonWidth = 375;
 constexpr double kButtonHeight = 345;
-constexpr platform::Rgb kWater = RGB(192, 255, 255);
 }  // namespace
 
 Form1::Form1(platform::Toolkit& toolkit, std::string dataFilePath,
@@ -53,12 +54,11 @@ void Form1::buildLayout() {
     suiryuon->onClick = [this] { suiryuon_Click(); };
 
     platform::SurfaceStyle view;
-    view.backColour = kWater;
+    view.backColour = render::kWaterColour;
     view.autoRedraw = true;
-    Picture1 = &window->addSurface(0, 360, 4060, 4095, view);
-    // An explicit font keeps the glyph box, and with it markers and hits, the same on every
-    // desktop.
-    Picture1->setFont(platform::FontSpec{"IPAGothic", 9});
+    Picture1 =
+        &window->addSurface(kMainViewLeft, kMainViewTop, kMainViewWidth, kMainViewHeight, view);
+    Picture1->setFont(render::tankFont());
     Picture1->onMouseDown = [this](int button, int shift, double x, double y) {
         Picture1_MouseDown(button, shift, x, y);
     };
@@ -67,7 +67,8 @@ void Form1::buildLayout() {
     };
 
     Picture2 = toolkit_.loadPicture("sprites.bmp");
-    Shape2 = render::FloorRect{-30, 3450, 4065, 615, RGB(128, 0, 0)};
+    Shape2 =
+        render::FloorRect{kFloorLeft, kFloorTop, kFloorWidth, kFloorHeight, render::kFloorColour};
 
     // Never shown: the pointer handler only writes values into them.
     Label1 = &window->addLabel(360, 360 + 600, 1695, 255, "Label1", platform::FontSpec{}, false);
@@ -76,9 +77,10 @@ void Form1::buildLayout() {
     Label2->setVisible(false);
 
     bubble = &Picture1->addShape(platform::ShapeStyle{false, RGB(0, 0, 0), RGB(0, 0, 0), 1},
-                                 ShapeBox{2400, 1320, 45, 45}, false);
-    pomuru = &Picture1->addShape(platform::ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
-                                 ShapeBox{1680, 1800, 195, 195}, true);
+                                 kBubbleRestBox, false);
+    pomuru = &Picture1->addShape(
+        platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 2},
+        ShapeBox{1680, 1800, 195, 195}, true);
 
     Timer1 = toolkit_.createTimer(100, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <string>
 
+#include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
 #include "platform/text_file.h"
@@ -34,7 +36,7 @@ void Form1::Form_Load() {
     }
 
     state_.holditem = 0;
-    for (int kind = 1; kind <= 8; ++kind) {
+    for (int kind = kFlowRight; kind <= kStone; ++kind) {
         state_.itemname[kind] = std::string(itemKindName(kind));
     }
     display();
@@ -99,19 +101,19 @@ void Form1::initial_Click() {
                                             text::kResetTitle);
     }
     if (answer == platform::vbYes) {
-        state_.ballsize = 200;
+        state_.ballsize = kFreshBallSize;
         state_.fertilizer = 0;
         state_.dirt = 0;
         ShapeBox ball = pomuru->box();
-        ball.Left = 1560;
-        ball.Top = 1560;
+        ball.Left = kFreshBallLeft;
+        ball.Top = kFreshBallTop;
         ball.Width = static_cast<float>(state_.ballsize);
         ball.Height = static_cast<float>(state_.ballsize);
         pomuru->setBox(ball);
         for (int i = 0; i < kItemSlots; ++i) {
             state_.itemx[i] = 0;
             state_.itemy[i] = 0;
-            state_.itemkind[i] = 0;
+            state_.itemkind[i] = kEmpty;
         }
     }
     display();

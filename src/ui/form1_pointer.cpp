@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/bubble.h"
+#include "model/item_kinds.h"
 #include "render/flow_marker.h"
 #include "render/glyph_box.h"
 #include "ui/form1.h"
@@ -17,7 +18,8 @@ void Form1::suiryuki_Click(int index) {
     if (!menu.suiryu->Checked()) {
         suiryu_Click();
     }
-    setsuiryu(index + 1);
+    // The toolbar's item buttons stand in kind order.
+    setsuiryu(kFlowRight + index);
 }
 
 void Form1::setsuiryu(int kind) {
@@ -32,7 +34,7 @@ void Form1::Picture1_MouseDown(int button, int /*shift*/, double x, double y) {
     if (state_.holditem > 0) {
         int freeSlot = -1;
         for (int i = 0; i < kItemSlots; ++i) {
-            if (state_.itemkind[i] == 0) {
+            if (state_.itemkind[i] == kEmpty) {
                 freeSlot = i;
                 break;
             }
@@ -59,10 +61,10 @@ void Form1::mouseDownOnItems(int button, double x, double y) {
     for (int i = 0; i < kItemSlots; ++i) {
         const double kind = state_.itemkind[i];
         // Hidden flow machines cannot be touched.
-        if (kind < 5 && !menu.suiryu->Checked()) {
+        if (kind < kGreenPlant && !menu.suiryu->Checked()) {
             continue;
         }
-        const bool hit = kind > 0 && state_.itemx[i] - glyph.hw < x &&
+        const bool hit = kind > kEmpty && state_.itemx[i] - glyph.hw < x &&
                          x < state_.itemx[i] + glyph.hw && state_.itemy[i] - glyph.hh < y &&
                          y < state_.itemy[i] + glyph.hh;
         if (!hit) {
@@ -72,7 +74,7 @@ void Form1::mouseDownOnItems(int button, double x, double y) {
             state_.holditem = kind;
             Timer1->setEnabled(false);
             Timer2->setEnabled(false);
-            state_.itemkind[i] = 0;
+            state_.itemkind[i] = kEmpty;
             display();
         } else {
             const std::string name = kind >= 0 && kind < static_cast<double>(state_.itemname.size())
@@ -81,7 +83,7 @@ void Form1::mouseDownOnItems(int button, double x, double y) {
             const std::string prompt =
                 std::string(text::kDeletePrefix) + name + std::string(text::kDeleteSuffix);
             if (toolkit_.messages().MsgBox(prompt, MessageButtons::YesNo) == platform::vbYes) {
-                state_.itemkind[i] = 0;
+                state_.itemkind[i] = kEmpty;
                 display();
             }
         }
@@ -129,7 +131,7 @@ void Form1::drawPreview(double x, double y) {
     Picture1->Cls();
     const render::GlyphBox glyph = render::measureGlyphBox(*Picture1);
     const double kind = state_.holditem;
-    if (kind >= 5 && kind <= 8) {
+    if (kind >= kGreenPlant && kind <= kStone) {
         const render::SceneViews views = sceneViews();
         render::drawItemSprite(spriteContext(views), kind, render::anchorOf(x),
                                render::anchorOf(y));

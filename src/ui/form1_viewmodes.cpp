@@ -1,4 +1,5 @@
 // The view modes: pocket, large and special, and the way back to the tank window.
+#include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "ui/form1.h"
 #include "ui/form4.h"
@@ -20,8 +21,8 @@ void Form1::pocket_Click() {
     if (!special) {
         mini.window->setHeight(1425);
         mini.window->setWidth(1170);
-        mini.Picture1->setWidth(1095);
-        mini.Picture1->setHeight(1095);
+        mini.Picture1->setWidth(kMiniViewSize);
+        mini.Picture1->setHeight(kMiniViewSize);
         ratiosetting();
     }
     mini.menu.pocket->setCaption(text::kPocketOff);

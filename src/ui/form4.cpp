@@ -2,26 +2,28 @@
 #include "ui/form4.h"
 
 #include "model/speed_presets.h"
+#include "model/tank_layout.h"
+#include "render/tank_look.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {
 
-using platform::RGB;
-
 Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     window = toolkit.createWindow(
         platform::WindowStyle{platform::BorderStyle::FixedToolWindow, false, false, false});
     window->setCaption(text::kForm4Caption);
-    window->setClientSize(1080, 1095);
+    window->setClientSize(1080, kMiniViewSize);
 
     platform::SurfaceStyle view;
-    view.backColour = RGB(192, 255, 255);
+    view.backColour = render::kWaterColour;
     view.autoRedraw = true;
-    Picture1 = &window->addSurface(0, 0, 1095, 1095, view);
-    pomuru = &Picture1->addShape(platform::ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 1},
-                                 ShapeBox{240, 480, 135, 135}, true);
-    Shape1 = render::FloorRect{0, 840, 1095, 255, RGB(128, 0, 0)};
+    Picture1 = &window->addSurface(0, 0, kMiniViewSize, kMiniViewSize, view);
+    pomuru = &Picture1->addShape(
+        platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 1},
+        ShapeBox{240, 480, 135, 135}, true);
+    Shape1 =
+        render::FloorRect{0, kMiniFloorTop, kMiniViewSize, kMiniFloorHeight, render::kFloorColour};
 
     Picture1->onDblClick = [this] { Picture1_DblClick(); };
     Picture1->onMouseDown = [this](int button, int shift, double x, double y) {

@@ -36,6 +36,8 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     picIcon = &window->addImageBox(240, 240, *icon_);
     const platform::FontSpec font{"IPAPGothic", 9};
     lblTitle = &window->addLabel(1080, 120, 645, 240, text::kAboutTitle, font, false);
+    // "Ver. 1.65" is the label's caption until Form_Load writes the real version over it: the
+    // window is never shown in between, so it is never seen.
     lblVersion = &window->addLabel(1080, 480, 885, 225, "Ver. 1.65", font, false);
     lblDescription = &window->addLabel(1080, 840, 2085, 810, text::kAboutDescription, font, true);
     cmdOK = &window->addCommandButton(1200, 1680, 1310, 345, text::kOk, true, true);

@@ -1,4 +1,5 @@
-// The classic numeric text of a number: a blank stands for the sign of a non-negative number.
+// A number as the labels show it: a leading blank stands for the sign of a non-negative number,
+// so that signed and unsigned numbers line up.
 #pragma once
 
 #include <string>

@@ -102,12 +102,14 @@ TEST(BubbleRise, NoBubbleStopsTheTimer) {
     EXPECT_EQ(bubble, (ShapeBox{500, 2000, 45, 45}));
 }
 
-TEST(UnseededRandom, FollowsTheClassicUnseededSequence) {
-    // The first numbers the classic runtime gives without seeding.
+TEST(UnseededRandom, StartsEveryRunWithTheSameSequence) {
+    // The first numbers of the generator's fixed start state; a new generator repeats them.
     UnseededRandom random;
     EXPECT_NEAR(random.next(), 0.7055475, 1e-7);
     EXPECT_NEAR(random.next(), 0.533424, 1e-7);
     EXPECT_NEAR(random.next(), 0.5795186, 1e-7);
+    UnseededRandom again;
+    EXPECT_NEAR(again.next(), 0.7055475, 1e-7);
     for (int i = 0; i < 100000; ++i) {
         const double r = random.next();
         ASSERT_GE(r, 0.0);

@@ -2,21 +2,23 @@
 #pragma once
 
 #include "model/shape_box.h"
+#include "model/tank_layout.h"
 #include "model/tank_state.h"
 #include "model/tick.h"
 
 namespace pomuru::test {
 
-inline constexpr double kScaleWidth = 4000;
-inline constexpr double kCeiling = 360;
-inline constexpr double kFloor = 3450;
+inline constexpr double kTwipsPerPixel = 15;
+inline constexpr double kScaleWidth = mainViewRightWall(kTwipsPerPixel);
+inline constexpr double kCeiling = kMainViewTop;
+inline constexpr double kFloor = kFloorTop;
 
 using TickFunction = TickOutcome (*)(TankState&, ShapeBox&, ShapeBox&, const TankBounds&);
 
 struct Tank {
     TankState state;
     ShapeBox ball;
-    ShapeBox bubble{2400, 1320, 45, 45};
+    ShapeBox bubble = kBubbleRestBox;
     TankBounds bounds{kScaleWidth, kCeiling, kFloor};
 
     // A ball of `size` with its corner at (left, top), still; one sub-step per tick.
@@ -25,8 +27,8 @@ struct Tank {
         state.speedx = 0;
         state.speedy = 0;
         state.stepcount = 1;
-        state.pixelx = 15;
-        state.pixely = 15;
+        state.pixelx = kTwipsPerPixel;
+        state.pixely = kTwipsPerPixel;
         state.ratio = 4;
         ball = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(size),
                 static_cast<float>(size)};

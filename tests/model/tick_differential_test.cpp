@@ -10,9 +10,12 @@
 #include <random>
 #include <string>
 
+#include "model/item_kinds.h"
 #include "model/numeric.h"
+#include "model/tank_layout.h"
 #include "model/tick.h"
 #include "model/tick_reference.h"
+#include "tank_builder.h"
 
 namespace pomuru {
 namespace {
@@ -81,9 +84,9 @@ class RandomTanks {
     World make(bool crowded = false) {
         World w;
         TankState& s = w.state;
-        w.bounds.rightWall = pick({4000.0, 4060.0, uniform(800, 9000)});
-        w.bounds.ceiling = 360;
-        w.bounds.floor = pick({3450.0, uniform(1500, 8000)});
+        w.bounds.rightWall = pick({test::kScaleWidth, kMainViewWidth, uniform(800, 9000)});
+        w.bounds.ceiling = test::kCeiling;
+        w.bounds.floor = pick({test::kFloor, uniform(1500, 8000)});
         s.ballsize =
             chance(0.05) ? Num() : Num(pick({200.0, 201.0, uniform(1, 900), 1500.0, 100.5}));
         s.pixelx = pick({15.0, 12.0, 10.0, 7.5, 1440.0 / 137});
@@ -300,7 +303,7 @@ TEST(TickDifferential, MatchesOnHandMadeEdgeStates) {
     RandomTanks random(1);
     for (const Case& c : cases) {
         World w;
-        w.bounds = {4000, 360, 3450};
+        w.bounds = {test::kScaleWidth, test::kCeiling, test::kFloor};
         w.state.ballsize = c.ballsize;
         w.state.pixelx = c.pixelx;
         w.state.pixely = 15;
@@ -310,7 +313,7 @@ TEST(TickDifferential, MatchesOnHandMadeEdgeStates) {
         w.state.itemkind[3] = c.kind;
         w.state.itemx[3] = c.x;
         w.state.itemy[3] = c.y;
-        w.state.itemkind[4] = 1;  // a → machine after it, in the band
+        w.state.itemkind[4] = kFlowRight;  // a → machine after it, in the band
         w.state.itemx[4] = 0;
         w.state.itemy[4] = 1100;
         w.ball = {c.left, 1000, 200, 200};

@@ -6,7 +6,7 @@
 
 #include "model/bubble.h"
 #include "model/numeric.h"
-#include "model/waterflow.h"
+#include "waterflow_reference.h"
 
 namespace pomuru {
 
@@ -43,7 +43,7 @@ TickOutcome runTickReference(TankState& s, ShapeBox& ball, ShapeBox& bubble,
         }
         s.prevx = s.posx.value();
         s.prevy = s.posy.value();
-        waterflow(s);
+        waterflowReference(s);
         s.speedy = s.speedy + 3;
         if (s.speedy > 0 && s.speedy < 5 && s.posy > bounds.floor - s.ballsize - 2) {
             s.speedy = 0;

@@ -12,7 +12,7 @@
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_toolkit.h"
-#include "platform/scripted_messages.h"
+#include "scripted_messages.h"
 
 namespace pomuru::platform {
 

@@ -50,11 +50,11 @@ TEST_F(SurfaceTest, ScaleSizeIsInsideTheBorder) {
 
 TEST_F(SurfaceTest, GeometryReadsBackAsSetWhileTheWidgetTakesWholePixels) {
     Surface& s = makeSurface(10, 10);
-    s.setLeft(px(3.4));
     s.setWidth(px(20.6));
-    EXPECT_DOUBLE_EQ(s.Left(), px(3.4));
+    s.setHeight(py(7.4));
     EXPECT_DOUBLE_EQ(s.Width(), px(20.6));
-    EXPECT_EQ(dynamic_cast<QWidget&>(s).width(), 21);
+    EXPECT_DOUBLE_EQ(s.Height(), py(7.4));
+    EXPECT_EQ(dynamic_cast<QWidget&>(s).size(), QSize(21, 7));
 }
 
 TEST_F(SurfaceTest, ClsErasesTheLayerThatAutoRedrawSelects) {

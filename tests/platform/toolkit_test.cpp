@@ -38,8 +38,7 @@ TEST_F(ToolkitTest, BuiltInPicturesLoadAtTheirPixelSize) {
         GTEST_SKIP() << "the pictures are not built in yet";
     }
     const auto sheet = toolkit.loadPicture("sprites.bmp");
-    EXPECT_EQ(sheet->widthPixels(), 118);
-    EXPECT_EQ(sheet->heightPixels(), 80);
+    EXPECT_EQ(dynamic_cast<const QtPicture&>(*sheet).image().size(), QSize(118, 80));
 }
 
 using ToolkitDeathTest = ToolkitTest;

@@ -18,20 +18,20 @@ class WindowTest : public PlatformTest {
   protected:
     std::unique_ptr<Window> make(const WindowStyle& style) { return toolkit.createWindow(style); }
     static QtWindow& qt(Window& w) { return dynamic_cast<QtWindow&>(w); }
+    static QSize client(Window& w) { return qt(w).clientArea()->size(); }
 };
 
 TEST_F(WindowTest, OuterSizeAddsMenuBarAndFrameToTheClientArea) {
     Window& w = *window;
     w.setClientSize(px(271), py(296));
-    EXPECT_DOUBLE_EQ(w.ScaleWidth(), px(271));
-    EXPECT_DOUBLE_EQ(w.ScaleHeight(), py(296));
+    EXPECT_EQ(client(w), QSize(271, 296));
     EXPECT_DOUBLE_EQ(w.Width(), px(271));  // no frame before the window is shown
     EXPECT_DOUBLE_EQ(w.Height(), py(296));
 
     MenuItem& title = w.addMenu("設定");
     const int bar = qt(w).menuBar()->sizeHint().height();
     ASSERT_GT(bar, 0);
-    EXPECT_DOUBLE_EQ(w.ScaleHeight(), py(296)) << "the menu bar does not eat the client area";
+    EXPECT_EQ(client(w), QSize(271, 296)) << "the menu bar does not eat the client area";
     EXPECT_DOUBLE_EQ(w.Height(), py(296 + bar));
     title.setVisible(false);  // no visible title: no bar
     EXPECT_DOUBLE_EQ(w.Height(), py(296));
@@ -51,8 +51,7 @@ TEST_F(WindowTest, OuterSizeAddsMenuBarAndFrameToTheClientArea) {
     w.setHeight(py(300));
     EXPECT_DOUBLE_EQ(w.Width(), px(400));
     EXPECT_DOUBLE_EQ(w.Height(), py(300));
-    EXPECT_DOUBLE_EQ(w.ScaleWidth(), px(400 - frameW));
-    EXPECT_DOUBLE_EQ(w.ScaleHeight(), py(300 - frameH - bar));
+    EXPECT_EQ(client(w), QSize(400 - frameW, 300 - frameH - bar));
 
     w.setLeft(px(30));
     w.setTop(py(40));
@@ -96,8 +95,7 @@ TEST_F(WindowTest, SizableWindowFollowsTheUsersResize) {
     qt(*w).widget()->resize(150, 90);  // as the user would drag the frame
     w->Show();
     ASSERT_TRUE(processEventsUntil([&] { return w->Visible(); }));
-    EXPECT_DOUBLE_EQ(w->ScaleWidth(), px(150));
-    EXPECT_DOUBLE_EQ(w->ScaleHeight(), py(90));
+    EXPECT_EQ(client(*w), QSize(150, 90));
     w->Hide();
 }
 
@@ -170,7 +168,7 @@ TEST_F(WindowTest, DefaultAndCancelButtonsAnswerEnterAndEscapeWithoutFocus) {
         EXPECT_EQ(presses, c.byReturn + c.byEnter) << index;
         pressKey(focus, Qt::Key_Escape);
         EXPECT_EQ(presses, c.byReturn + c.byEnter + c.byEscape) << index;
-        EXPECT_EQ(ok.Caption(), "OK");
+        EXPECT_EQ(dynamic_cast<QtCommandButton&>(ok).widget()->text(), QStringLiteral("OK"));
         ok.click();
         EXPECT_EQ(presses, c.byReturn + c.byEnter + c.byEscape + 1) << index;
         EXPECT_EQ(otherPresses, 0) << index << ": the focused button is not the one pressed";
@@ -217,13 +215,12 @@ TEST_F(WindowTest, LabelKeepsCaptionFontWrapAndVisibility) {
 TEST_F(WindowTest, ImageBoxSizesItselfToItsPicture) {
     const QtPicture icon = makePicture(32, 32, [](int, int) { return RGB(0, 128, 0); });
     ImageBox& box = window->addImageBox(px(16), py(16), icon);
-    EXPECT_DOUBLE_EQ(box.Left(), px(16));
+    const QLabel& widget = *dynamic_cast<QtImageBox&>(box).widget();
+    EXPECT_EQ(widget.geometry(), QRect(16, 16, 32, 32));
     EXPECT_DOUBLE_EQ(box.Top(), py(16));
-    EXPECT_DOUBLE_EQ(box.Width(), px(32));
-    EXPECT_DOUBLE_EQ(box.Height(), py(32));
     box.setTop(py(11));
     EXPECT_DOUBLE_EQ(box.Top(), py(11));
-    EXPECT_DOUBLE_EQ(box.Left(), px(16));
+    EXPECT_EQ(widget.geometry(), QRect(16, 11, 32, 32));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/tank_layout.h"
 #include "platform/qt/qt_picture.h"
 
 namespace pomuru::testing {
@@ -13,15 +14,17 @@ SceneTest::SceneTest() {
     platform::SurfaceStyle view;
     view.backColour = kWater;
     view.autoRedraw = true;
-    main = &window->addSurface(0, 0, 4060, 4095, view);
-    main->setFont(platform::FontSpec{"IPAGothic", 9});
-    mini = &window->addSurface(0, 0, 1095, 1095, view);
+    main = &window->addSurface(0, 0, kMainViewWidth, kMainViewHeight, view);
+    main->setFont(render::tankFont());
+    mini = &window->addSurface(0, 0, kMiniViewSize, kMiniViewSize, view);
     sheet = toolkit.loadPicture("sprites.bmp");
     tank.pixelx = toolkit.screen().TwipsPerPixelX;
     tank.pixely = toolkit.screen().TwipsPerPixelY;
     tank.ratio = 4;
-    settings.mainFloor = render::FloorRect{-30, 3450, 4065, 615, kFloor};
-    settings.miniFloor = render::FloorRect{0, 840, 1095, 255, kFloor};
+    settings.mainFloor =
+        render::FloorRect{kFloorLeft, kFloorTop, kFloorWidth, kFloorHeight, kFloor};
+    settings.miniFloor =
+        render::FloorRect{0, kMiniFloorTop, kMiniViewSize, kMiniFloorHeight, kFloor};
     glyph = render::measureGlyphBox(*main);
 }
 

@@ -8,11 +8,12 @@
 #include "platform/qt/qt_toolkit.h"
 #include "render/glyph_box.h"
 #include "render/scene.h"
+#include "render/tank_look.h"
 
 namespace pomuru::testing {
 
-inline constexpr platform::Rgb kWater = platform::RGB(192, 255, 255);
-inline constexpr platform::Rgb kFloor = platform::RGB(128, 0, 0);
+inline constexpr platform::Rgb kWater = render::kWaterColour;
+inline constexpr platform::Rgb kFloor = render::kFloorColour;
 
 class SceneTest : public ::testing::Test {
   protected:

@@ -4,7 +4,10 @@
 
 #include <ostream>
 
+#include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "render/sprites.h"
+#include "render/tank_look.h"
 #include "scene_fixture.h"
 
 namespace pomuru::testing {
@@ -13,8 +16,8 @@ namespace {
 using platform::Rgb;
 using platform::RGB;
 
-constexpr Rgb kOuter = RGB(0, 127, 255);
-constexpr Rgb kInner = RGB(0, 0, 255);
+constexpr Rgb kOuter = render::kFlowMarkerOuterColour;
+constexpr Rgb kInner = render::kFlowMarkerInnerColour;
 
 int pixelsOf(double twips, double tpp) {
     return static_cast<int>(std::floor(twips / tpp));
@@ -77,19 +80,19 @@ TEST_P(Marker, CoreReachesTheFlowSideInBothViews) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Marker,
-                         ::testing::Values(MarkerCase{"Right", 1, 0.5, 1, 0.5, 0.5},
-                                           MarkerCase{"Down", 2, 0.5, 0.5, 0.5, 1},
-                                           MarkerCase{"Left", 3, 1, 0.5, 0.5, 0.5},
-                                           MarkerCase{"Up", 4, 0.5, 0.5, 1, 0.5},
+                         ::testing::Values(MarkerCase{"Right", kFlowRight, 0.5, 1, 0.5, 0.5},
+                                           MarkerCase{"Down", kFlowDown, 0.5, 0.5, 0.5, 1},
+                                           MarkerCase{"Left", kFlowLeft, 1, 0.5, 0.5, 0.5},
+                                           MarkerCase{"Up", kFlowUp, 0.5, 0.5, 1, 0.5},
                                            MarkerCase{"NoKind", 9, 0.5, 0.5, 0.5, 0.5},
                                            MarkerCase{"FractionalKind", 2.5, 0.5, 0.5, 0.5, 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, HiddenFlowMachinesAreNotDrawnButSpritesAre) {
     settings.markersShown = false;
-    put(0, 1, 600, 800);
+    put(0, kFlowRight, 600, 800);
     put(1, 9, 900, 800);
-    put(2, 7, 2000, 2000);
+    put(2, kPlatform, 2000, 2000);
     paint();
     EXPECT_EQ(main->imagePixel(pixelsOf(600, tpp()), pixelsOf(800, tpp())), kWater);
     EXPECT_EQ(main->imagePixel(pixelsOf(900, tpp()), pixelsOf(800, tpp())), kWater);
@@ -103,12 +106,12 @@ TEST_F(SceneTest, LaterSlotsArePaintedOverEarlierOnes) {
     const int probeX = pixelsOf(x + 0.3 * glyph.hw, tpp());
     const int probeY = pixelsOf(y, tpp());
     // Slot 0's core is under the probe; the other machine's light box covers it too.
-    put(0, 1, x, y);
-    put(1, 2, x + glyph.hw, y);
+    put(0, kFlowRight, x, y);
+    put(1, kFlowDown, x + glyph.hw, y);
     paint();
     EXPECT_EQ(main->imagePixel(probeX, probeY), kOuter);
-    put(0, 2, x + glyph.hw, y);
-    put(1, 1, x, y);
+    put(0, kFlowDown, x + glyph.hw, y);
+    put(1, kFlowRight, x, y);
     paint();
     EXPECT_EQ(main->imagePixel(probeX, probeY), kInner);
 }
@@ -137,7 +140,7 @@ TEST_P(Sprite, IsAndedOverWaterFloorAndItsIconBox) {
             covers(j, c.y - glyph.hh / 2, c.y + glyph.hh / 2, tpp())) {
             return c.icon;
         }
-        return covers(j, 3450, 4065, tpp()) ? kFloor : kWater;
+        return covers(j, kFloorTop, kFloorTop + kFloorHeight, tpp()) ? kFloor : kWater;
     };
     int coloured = 0;
     for (int j = ay + c.destTop - 3; j < ay + c.destTop + c.height + 3; ++j) {
@@ -162,16 +165,19 @@ TEST_P(Sprite, IsAndedOverWaterFloorAndItsIconBox) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Sprite,
     ::testing::Values(
-        SpriteCase{"GreenPlant", 5, 900, 1800, true, -8, -80, 16, 80, 0, 0, RGB(140, 80, 0)},
-        SpriteCase{"RedPlantIntoTheFloor", 6, 1500, 3480, false, -8, -80, 16, 80, 16, 0, {}},
-        SpriteCase{"Platform", 7, 2100, 1200, true, -40, -5, 80, 10, 32, 60, RGB(100, 180, 180)},
-        SpriteCase{"StoneOnTheFloor", 8, 2400, 3510, true, 0, -60, 60, 60, 32, 0,
+        SpriteCase{"GreenPlant", kGreenPlant, 900, 1800, true, -8, -80, 16, 80, 0, 0,
+                   RGB(140, 80, 0)},
+        SpriteCase{
+            "RedPlantIntoTheFloor", kRedPlant, 1500, 3480, false, -8, -80, 16, 80, 16, 0, {}},
+        SpriteCase{"Platform", kPlatform, 2100, 1200, true, -40, -5, 80, 10, 32, 60,
+                   RGB(100, 180, 180)},
+        SpriteCase{"StoneOnTheFloor", kStone, 2400, 3510, true, 0, -60, 60, 60, 32, 0,
                    RGB(100, 180, 180)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, MiniViewShowsShrunkPicturesWithoutIconBoxes) {
     settings.iconsShown = true;
-    put(0, 5, 1200, 2400);
+    put(0, kGreenPlant, 1200, 2400);
     paint();
     // 16 x 80 pixels of sheet become 4 x 20 mini pixels at (270, 300) twips.
     const int left = pixelsOf(270, tpp()), top = pixelsOf(300, tpp());
@@ -191,8 +197,8 @@ TEST_F(SceneTest, MiniViewShowsShrunkPicturesWithoutIconBoxes) {
 
 TEST_F(SceneTest, OverlappingSpritesCombineTheSameInEitherOrder) {
     settings.iconsShown = false;  // an icon box is opaque, so it would cover the earlier sprite
-    put(0, 5, 1200, 2400);
-    put(1, 8, 1100, 2390);
+    put(0, kGreenPlant, 1200, 2400);
+    put(1, kStone, 1100, 2390);
     paint();
     std::vector<Rgb> first;
     for (int j = 90; j < 170; ++j) {
@@ -200,8 +206,8 @@ TEST_F(SceneTest, OverlappingSpritesCombineTheSameInEitherOrder) {
             first.push_back(main->imagePixel(i, j));
         }
     }
-    put(0, 8, 1100, 2390);
-    put(1, 5, 1200, 2400);
+    put(0, kStone, 1100, 2390);
+    put(1, kGreenPlant, 1200, 2400);
     paint();
     std::size_t k = 0;
     for (int j = 90; j < 170; ++j) {
@@ -223,16 +229,16 @@ TEST_F(SceneTest, SpriteAnchorsAreFlooredAndHugeOnesClamped) {
         EXPECT_EQ(render::anchorOf(c.value), c.anchor) << c.value;
     }
     // Items far outside the view draw nothing and break nothing.
-    put(0, 8, 1e30, -1e30);
-    put(1, 5, 40000.5, 40000.5);
+    put(0, kStone, 1e30, -1e30);
+    put(1, kGreenPlant, 40000.5, 40000.5);
     paint();
     EXPECT_EQ(main->imagePixel(10, 10), kWater);
 }
 
 TEST_F(SceneTest, RepaintingTwiceGivesTheSameImages) {
-    put(0, 5, 1200, 2400);
-    put(1, 1, 1300, 2400);
-    put(2, 7, 1250, 2300);
+    put(0, kGreenPlant, 1200, 2400);
+    put(1, kFlowRight, 1300, 2400);
+    put(2, kPlatform, 1250, 2300);
     paint();
     std::vector<Rgb> first;
     for (int j = 0; j < 269; j += 3) {

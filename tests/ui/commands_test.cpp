@@ -1,6 +1,7 @@
 // The display toggles, care and speed commands from the menus, toolbar and the mini window.
 #include <ostream>
 
+#include "model/item_kinds.h"
 #include "tank_window_fixture.h"
 
 namespace pomuru::testing {
@@ -67,7 +68,7 @@ TEST_F(TankWindowTest, PopupCommandsGiveTheSameStateAsTheMainMenu) {
 
 TEST_F(TankWindowTest, PresetLeavesAStoppedTickStopped) {
     startWithFile(freshTankFile());
-    form().setsuiryu(2);
+    form().setsuiryu(kFlowDown);
     form().hs_Click();
     EXPECT_FALSE(form().Timer1->Enabled());
     EXPECT_EQ(form().Timer1->Interval(), 10);

@@ -1,7 +1,9 @@
 // Placing, picking up and deleting items, the bubble from a press and the push from a move.
 #include <ostream>
 
+#include "model/item_kinds.h"
 #include "render/glyph_box.h"
+#include "render/tank_look.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -25,14 +27,14 @@ class Pointer : public TankWindowTest {
 };
 
 TEST_F(Pointer, ToolbarStartsPlacingAndPressPutsIntoLowestFreeSlot) {
-    place(0, 5, 10, 10);
-    place(2, 7, 20, 20);
+    place(0, kGreenPlant, 10, 10);
+    place(2, kPlatform, 20, 20);
     form().suiryuki_Click(7);  // stone
-    EXPECT_EQ(state().holditem, 8);
+    EXPECT_EQ(state().holditem, kStone);
     EXPECT_FALSE(form().Timer1->Enabled());
     EXPECT_FALSE(form().Timer2->Enabled());
     press(platform::kRightButton, 2500.5, 3000);
-    EXPECT_EQ(state().itemkind[1], 8);
+    EXPECT_EQ(state().itemkind[1], kStone);
     EXPECT_EQ(state().itemx[1], 2500.5);
     EXPECT_EQ(state().itemy[1], 3000);
     EXPECT_EQ(state().holditem, 0);
@@ -44,43 +46,43 @@ TEST_F(Pointer, TheHundredAndFirstItemFitsAndTheNextIsRefused) {
     for (int i = 0; i < kItemSlots - 1; ++i) {
         place(i, 7, 100, 100);
     }
-    form().setsuiryu(5);
+    form().setsuiryu(kGreenPlant);
     press(platform::kLeftButton, 50, 60);
-    EXPECT_EQ(state().itemkind[100], 5);
+    EXPECT_EQ(state().itemkind[100], kGreenPlant);
     EXPECT_TRUE(messages.asked().empty());
 
-    form().setsuiryu(6);
+    form().setsuiryu(kRedPlant);
     press(platform::kLeftButton, 50, 60);
     ASSERT_EQ(messages.asked().size(), 1u);
     EXPECT_EQ(messages.asked()[0].prompt, ui::text::kTooManyItems);
     EXPECT_EQ(messages.asked()[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(state().holditem, 6);  // placing goes on
+    EXPECT_EQ(state().holditem, kRedPlant);  // placing goes on
     EXPECT_FALSE(form().Timer1->Enabled());
 }
 
 TEST_F(Pointer, LeftPressPicksUpAndKeepsThePosition) {
-    place(7, 6, 1000, 2000);
+    place(7, kRedPlant, 1000, 2000);
     press(platform::kLeftButton, 1000 + glyph.hw - 1, 2000);
-    EXPECT_EQ(state().holditem, 6);
-    EXPECT_EQ(state().itemkind[7], 0);
+    EXPECT_EQ(state().holditem, kRedPlant);
+    EXPECT_EQ(state().itemkind[7], kEmpty);
     EXPECT_EQ(state().itemx[7], 1000);
     EXPECT_EQ(state().itemy[7], 2000);
     EXPECT_FALSE(form().Timer1->Enabled());
 }
 
 TEST_F(Pointer, EdgeOfTheGlyphBoxIsNoHit) {
-    place(0, 7, 1000, 2000);
+    place(0, kPlatform, 1000, 2000);
     press(platform::kLeftButton, 1000 + glyph.hw, 2000);
-    EXPECT_EQ(state().itemkind[0], 7);
+    EXPECT_EQ(state().itemkind[0], kPlatform);
     EXPECT_EQ(state().holditem, 0);
 }
 
 TEST_F(Pointer, OverlappingItemsTouchOnlyTheLowestSlot) {
-    place(4, 5, 1000, 2000);
-    place(2, 8, 1005, 2000);
+    place(4, kGreenPlant, 1000, 2000);
+    place(2, kStone, 1005, 2000);
     press(platform::kLeftButton, 1002, 2000);
-    EXPECT_EQ(state().itemkind[2], 0);
-    EXPECT_EQ(state().itemkind[4], 5);
+    EXPECT_EQ(state().itemkind[2], kEmpty);
+    EXPECT_EQ(state().itemkind[4], kGreenPlant);
 }
 
 struct DeleteCase {
@@ -93,7 +95,7 @@ struct DeleteCase {
 class Delete : public Pointer, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(Delete, AsksWithTheItemsName) {
-    place(3, 3, 1000, 2000);
+    place(3, kFlowLeft, 1000, 2000);
     messages.queueAnswer(GetParam().answer);
     press(platform::kRightButton, 1000, 2000);
     ASSERT_EQ(messages.asked().size(), 1u);
@@ -110,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, Delete,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pointer, HiddenFlowMachinesCannotBeTouchedButPlantsCan) {
-    place(0, 1, 1000, 2000);
-    place(1, 5, 1000, 2000);
+    place(0, kFlowRight, 1000, 2000);
+    place(1, kGreenPlant, 1000, 2000);
     form().suiryu_Click();
     ASSERT_FALSE(form().menu.suiryu->Checked());
     press(platform::kLeftButton, 1000, 2000);
-    EXPECT_EQ(state().itemkind[0], 1);
-    EXPECT_EQ(state().itemkind[1], 0);
-    EXPECT_EQ(state().holditem, 5);
+    EXPECT_EQ(state().itemkind[0], kFlowRight);
+    EXPECT_EQ(state().itemkind[1], kEmpty);
+    EXPECT_EQ(state().holditem, kGreenPlant);
 }
 
 TEST_F(Pointer, ToolbarChecksHiddenFlowMachinesInBothWindows) {
@@ -125,7 +127,7 @@ TEST_F(Pointer, ToolbarChecksHiddenFlowMachinesInBothWindows) {
     form().suiryuki_Click(5);
     EXPECT_TRUE(form().menu.suiryu->Checked());
     EXPECT_TRUE(mini().menu.suiryu->Checked());
-    EXPECT_EQ(state().holditem, 6);
+    EXPECT_EQ(state().holditem, kRedPlant);
 }
 
 TEST_F(Pointer, PressOnTheBallReleasesOneBubble) {
@@ -148,9 +150,9 @@ TEST_F(Pointer, PressJustOffTheBallReleasesNothing) {
 }
 
 TEST_F(Pointer, PickingUpAnItemOverTheBallAlsoReleasesABubble) {
-    place(0, 7, 1660, 1660);
+    place(0, kPlatform, 1660, 1660);
     press(platform::kLeftButton, 1660, 1660);
-    EXPECT_EQ(state().holditem, 7);
+    EXPECT_EQ(state().holditem, kPlatform);
     EXPECT_EQ(state().bubbleflag, 1);
     EXPECT_FALSE(form().Timer1->Enabled());
     EXPECT_TRUE(form().Timer2->Enabled());
@@ -172,15 +174,15 @@ TEST_F(Pointer, MoveAtExactlyBallsizePushesNothingButIsRemembered) {
 }
 
 TEST_F(Pointer, MoveWhilePlacingDrawsAPreviewAndRemembersNothing) {
-    form().setsuiryu(1);
+    form().setsuiryu(kFlowRight);
     move(2000, 2000);
     EXPECT_FALSE(state().lastmousex.isSet());
     EXPECT_TRUE(form().Picture1->AutoRedraw());
     const double tpp = state().pixelx;
     const int px = static_cast<int>(2000 / tpp);
     // The marker's core shows on screen but stays out of the persistent image.
-    EXPECT_EQ(form().Picture1->shownPixel(px, px), platform::RGB(0, 0, 255));
-    EXPECT_EQ(form().Picture1->imagePixel(px, px), platform::RGB(192, 255, 255));
+    EXPECT_EQ(form().Picture1->shownPixel(px, px), render::kFlowMarkerInnerColour);
+    EXPECT_EQ(form().Picture1->imagePixel(px, px), render::kWaterColour);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include <ostream>
+#include <string>
 
+#include "model/item_kinds.h"
 #include "tank_window_fixture.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StatusBars,
 
 TEST_F(TankWindowTest, StatusWindowPausesTheTickUntilBack) {
     startWithFile(freshTankFile());
-    form().setsuiryu(3);  // "戻る" restarts the tick even in placing mode
+    form().setsuiryu(kFlowLeft);  // "戻る" restarts the tick even in placing mode
     form().jotai_Click();
     ui::Form2& status = form().form2();
     EXPECT_TRUE(status.window->Visible());
@@ -83,7 +85,8 @@ TEST_F(TankWindowTest, AboutWindowKeepsItsPhaseAcrossOpenings) {
     form().version_Click();
     ui::FrmAbout* about = form().frmAbout();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->lblVersion->Caption(), "Ver.  1.80");
+    // The caption carries the version the build was given.
+    EXPECT_EQ(about->lblVersion->Caption(), "Ver.  " + std::string(platform::kProgramVersionText));
     EXPECT_TRUE(about->window->Visible());
     for (int i = 0; i < 3; ++i) {
         about->Timer1_Timer();

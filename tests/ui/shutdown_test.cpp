@@ -1,6 +1,7 @@
 // The end command stores the tank for the next start, and says so when it cannot.
 #include <filesystem>
 
+#include "model/item_kinds.h"
 #include "persist/datafile.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
@@ -14,7 +15,7 @@ TEST_F(Shutdown, EndWritesTheFileTheNextStartReadsBack) {
     startWithoutFile();
     state().fertilizer = 30;
     form().Timer1_Timer();
-    form().setsuiryu(7);
+    form().setsuiryu(kPlatform);
     form().Picture1_MouseDown(platform::kLeftButton, 0, 1234.5, 2345);
     form().Item_Click();
     form().finish_Click();
@@ -28,7 +29,7 @@ TEST_F(Shutdown, EndWritesTheFileTheNextStartReadsBack) {
     const std::size_t messagesBefore = messages.asked().size();
     next.Form_Load();
     EXPECT_EQ(messages.asked().size(), messagesBefore);
-    EXPECT_EQ(next.state().itemkind[0], 7);
+    EXPECT_EQ(next.state().itemkind[0], kPlatform);
     EXPECT_EQ(next.state().itemx[0], 1234.5);
     EXPECT_EQ(next.pomuru->Top(), 1562);
     EXPECT_FALSE(next.menu.Item->Checked());

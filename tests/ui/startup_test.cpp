@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -12,12 +14,13 @@ using StartUp = TankWindowTest;
 
 void expectFreshTank(ui::Form1& form) {
     const TankState& s = form.state();
-    EXPECT_EQ(s.ballsize, 200);
+    EXPECT_EQ(s.ballsize, kFreshBallSize);
     EXPECT_EQ(s.fertilizer, 0);
     EXPECT_EQ(s.dirt, 0);
-    EXPECT_EQ(form.pomuru->box(), (ShapeBox{1560, 1560, 200, 200}));
+    EXPECT_EQ(form.pomuru->box(),
+              (ShapeBox{kFreshBallLeft, kFreshBallTop, kFreshBallSize, kFreshBallSize}));
     for (int i = 0; i < kItemSlots; ++i) {
-        ASSERT_EQ(s.itemkind[i], 0) << "slot " << i;
+        ASSERT_EQ(s.itemkind[i], kEmpty) << "slot " << i;
         ASSERT_EQ(s.itemx[i], 0) << "slot " << i;
     }
 }
@@ -51,7 +54,7 @@ TEST_F(StartUp, GoodFileRestoresBallChecksAndFields) {
     EXPECT_EQ(state().fertilizer, 40);
     EXPECT_EQ(state().speedy, -4);
     EXPECT_EQ(state().growth, 1234);
-    EXPECT_EQ(state().itemkind[0], 8);
+    EXPECT_EQ(state().itemkind[0], kStone);
     EXPECT_EQ(state().itemx[0], 300);
     EXPECT_FALSE(state().freshstart);
 }
@@ -121,7 +124,7 @@ TEST_P(Reset, AsksUnlessTheReadFailed) {
         startWithFile(freshTankFile("900,70,3,400,500,,,,#TRUE#,#TRUE#,0"));
     }
     state().ballsize = 900;
-    state().itemkind[3] = 5;
+    state().itemkind[3] = kGreenPlant;
     state().itemx[3] = 123;
     const std::size_t before = messages.asked().size();
     messages.queueAnswer(c.answer);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/qt/qt_toolkit.h"
-#include "platform/scripted_messages.h"
+#include "scripted_messages.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
 #include "ui/form4.h"

@@ -1,6 +1,7 @@
 // Pocket, large and special modes, the way back, and their restore at start-up.
 #include <ostream>
 
+#include "model/tank_layout.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -24,8 +25,8 @@ class ViewModes : public TankWindowTest {
 };
 
 TEST_F(ViewModes, StartUpRatioUsesOuterHeights) {
-    EXPECT_DOUBLE_EQ(state().ratio, 4095.0 / 1095.0);
-    EXPECT_DOUBLE_EQ(mini().Shape1.Top, 3450 / (4095.0 / 1095.0));
+    EXPECT_DOUBLE_EQ(state().ratio, kMainViewHeight / kMiniViewSize);
+    EXPECT_DOUBLE_EQ(mini().Shape1.Top, kFloorTop / (kMainViewHeight / kMiniViewSize));
 }
 
 TEST_F(ViewModes, PocketReplacesTheMainWindowAndComesBack) {
@@ -68,7 +69,7 @@ TEST_F(ViewModes, LargeIsScreenHighAtTheTopLeft) {
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kLargemodeOff);
     form().pocket_Click();
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kPocketOff);
-    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), 1095);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), kMiniViewSize);
 }
 
 struct SpecialAnswer {

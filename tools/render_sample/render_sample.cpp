@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/item_kinds.h"
+#include "model/tank_layout.h"
 #include "platform/qt/qt_toolkit.h"
 #include "render/scene.h"
+#include "render/tank_look.h"
 
 using namespace pomuru;
 
@@ -20,10 +23,14 @@ void fillSampleTank(TankState& tank) {
         double kind, x, y;
     };
     const Item items[] = {
-        {5, 400, 3450},  {5, 560, 3500},  {6, 900, 3460},  {6, 1020, 3440},
-        {7, 2000, 1500}, {7, 2900, 2300}, {7, 1200, 2700}, {8, 2400, 3470},
-        {8, 3200, 3450}, {8, 600, 1200},  {1, 300, 800},   {2, 1800, 600},
-        {3, 3700, 1900}, {4, 1500, 3300}, {1, 3400, 700},  {5, 3600, 3460},
+        {kGreenPlant, 400, kFloorTop},    {kGreenPlant, 560, kFloorTop + 50},
+        {kRedPlant, 900, kFloorTop + 10}, {kRedPlant, 1020, kFloorTop - 10},
+        {kPlatform, 2000, 1500},          {kPlatform, 2900, 2300},
+        {kPlatform, 1200, 2700},          {kStone, 2400, kFloorTop + 20},
+        {kStone, 3200, kFloorTop},        {kStone, 600, 1200},
+        {kFlowRight, 300, 800},           {kFlowDown, 1800, 600},
+        {kFlowLeft, 3700, 1900},          {kFlowUp, 1500, 3300},
+        {kFlowRight, 3400, 700},          {kGreenPlant, 3600, kFloorTop + 10},
     };
     int slot = 0;
     for (const Item& item : items) {
@@ -46,13 +53,16 @@ int main(int argc, char** argv) {
     platform::QtToolkit toolkit;
 
     auto window = toolkit.createWindow(platform::WindowStyle{});
-    window->setClientSize(4060 + 120 + 1095, 4095);
+    // The two views side by side, with a gap between them.
+    constexpr double kGap = 120;
+    window->setClientSize(kMainViewWidth + kGap + kMiniViewSize, kMainViewHeight);
     platform::SurfaceStyle view;
-    view.backColour = platform::RGB(192, 255, 255);
+    view.backColour = render::kWaterColour;
     view.autoRedraw = true;
-    platform::Surface& main = window->addSurface(0, 0, 4060, 4095, view);
-    main.setFont(platform::FontSpec{"IPAGothic", 9});
-    platform::Surface& mini = window->addSurface(4060 + 120, 0, 1095, 1095, view);
+    platform::Surface& main = window->addSurface(0, 0, kMainViewWidth, kMainViewHeight, view);
+    main.setFont(render::tankFont());
+    platform::Surface& mini =
+        window->addSurface(kMainViewWidth + kGap, 0, kMiniViewSize, kMiniViewSize, view);
     auto sheet = toolkit.loadPicture("sprites.bmp");
 
     TankState tank;
@@ -61,9 +71,10 @@ int main(int argc, char** argv) {
     tank.ratio = main.ScaleHeight() / mini.ScaleHeight();
     fillSampleTank(tank);
     render::SceneSettings settings;
-    settings.mainFloor = render::FloorRect{-30, 3450, 4065, 615, platform::RGB(128, 0, 0)};
-    settings.miniFloor = render::FloorRect{0, 3450 / tank.ratio, 4065 / tank.ratio,
-                                           615 / tank.ratio, platform::RGB(128, 0, 0)};
+    settings.mainFloor =
+        render::FloorRect{kFloorLeft, kFloorTop, kFloorWidth, kFloorHeight, render::kFloorColour};
+    settings.miniFloor = render::FloorRect{0, kFloorTop / tank.ratio, kFloorWidth / tank.ratio,
+                                           kFloorHeight / tank.ratio, render::kFloorColour};
     render::display(tank, render::SceneViews{main, mini, *sheet}, settings);
 
     auto& widget = dynamic_cast<QWidget&>(main);

@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
 
 namespace pomuru::platform {
-
-namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QtPictureButton::QtPictureButton(std::shared_ptr<QtProgram> program, QWidget* client,
                                  const QRect& pixels, const QtPicture& picture)
@@ -118,17 +111,8 @@ QtImageBox::QtImageBox(std::shared_ptr<QtProgram> program, QWidget* client, QPoi
     label_->show();
 }
 
-double QtImageBox::Left() const {
-    return label_->x() * program_->twipsPerPixelX();
-}
 double QtImageBox::Top() const {
     return label_->y() * program_->twipsPerPixelY();
-}
-double QtImageBox::Width() const {
-    return label_->width() * program_->twipsPerPixelX();
-}
-double QtImageBox::Height() const {
-    return label_->height() * program_->twipsPerPixelY();
 }
 void QtImageBox::setTop(double twips) {
     label_->move(label_->x(), toPixels(twips, program_->twipsPerPixelY()));

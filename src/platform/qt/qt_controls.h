@@ -35,7 +35,6 @@ class QtCommandButton : public CommandButton {
     // A default button is pressed by Enter and a cancel button by Escape anywhere in `window`.
     QtCommandButton(std::shared_ptr<QtProgram> program, QWidget* window, QWidget* client,
                     const QRect& pixels, std::string_view caption, bool isDefault, bool isCancel);
-    std::string Caption() const override { return caption_; }
     void click() override;
     QPushButton* widget() const { return button_; }
 
@@ -67,10 +66,7 @@ class QtImageBox : public ImageBox {
   public:
     QtImageBox(std::shared_ptr<QtProgram> program, QWidget* client, QPoint topLeft,
                const QtPicture& picture);
-    double Left() const override;
     double Top() const override;
-    double Width() const override;
-    double Height() const override;
     void setTop(double twips) override;
     QLabel* widget() const { return label_; }
 

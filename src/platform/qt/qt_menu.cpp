@@ -3,15 +3,9 @@
 
 #include <QCursor>
 
+#include "platform/qt/qt_text.h"
+
 namespace pomuru::platform {
-
-namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QtMenuItem::QtMenuItem(std::shared_ptr<QtProgram> program, QWidget* window, QAction* action,
                        std::function<void()> onBarChanged)

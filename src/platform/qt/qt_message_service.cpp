@@ -1,21 +1,19 @@
 // Modal message boxes on QMessageBox.
 #include "platform/qt/qt_message_service.h"
 
+#include "platform/qt/qt_text.h"
+
 namespace pomuru::platform {
 
 QString messageText(std::string_view prompt) {
-    QString text = QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size()));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return withLineFeeds(prompt);
 }
 
 std::unique_ptr<QMessageBox> buildMessageBox(std::string_view prompt, MessageButtons buttons,
                                              std::optional<std::string_view> title) {
     auto box = std::make_unique<QMessageBox>();
     const std::string_view shownTitle = title.value_or(kDefaultMessageTitle);
-    box->setWindowTitle(
-        QString::fromUtf8(shownTitle.data(), static_cast<qsizetype>(shownTitle.size())));
+    box->setWindowTitle(qtText(shownTitle));
     box->setTextFormat(Qt::PlainText);
     box->setText(messageText(prompt));
     box->setWindowModality(Qt::ApplicationModal);

@@ -20,7 +20,8 @@ QString messageText(std::string_view prompt);
 std::unique_ptr<QMessageBox> buildMessageBox(std::string_view prompt, MessageButtons buttons,
                                              std::optional<std::string_view> title);
 
-// The answer as the classic toolkit numbers it; closing a Yes/No box counts as No.
+// The answer as the message service numbers it (1 OK, 6 Yes, 7 No); closing a Yes/No box counts
+// as No, the safe answer to every question pomuru asks.
 int answerCode(int clickedButton, MessageButtons buttons);
 
 class QtMessageService : public MessageService {

@@ -11,9 +11,6 @@ class QtPicture : public Picture {
   public:
     explicit QtPicture(QImage image);
 
-    int widthPixels() const override { return image_.width(); }
-    int heightPixels() const override { return image_.height(); }
-
     // As loaded, alpha and all: for icons and picture boxes.
     const QImage& image() const { return image_; }
     // Opaque RGB32, transparent parts made white: the source of the AND copy, where white leaves

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_shape.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
 
@@ -44,12 +45,9 @@ QRgb over(QRgb top, QRgb below) {
                 blend(qBlue(top), qBlue(below)));
 }
 
-// Text lines as the classic toolkit measures them: a carriage return, a line feed or both break.
+// The lines a text is measured in.
 QStringList textLines(std::string_view text) {
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s.split(QLatin1Char('\n'));
+    return withLineFeeds(text).split(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -86,9 +84,6 @@ QRect QtSurface::drawingArea() const {
     return QRect(QPoint(b, b), drawingSize());
 }
 
-double QtSurface::Left() const {
-    return leftTwips_;
-}
 double QtSurface::Top() const {
     return topTwips_;
 }
@@ -97,14 +92,6 @@ double QtSurface::Width() const {
 }
 double QtSurface::Height() const {
     return heightTwips_;
-}
-void QtSurface::setLeft(double twips) {
-    leftTwips_ = twips;
-    applyGeometry();
-}
-void QtSurface::setTop(double twips) {
-    topTwips_ = twips;
-    applyGeometry();
 }
 void QtSurface::setWidth(double twips) {
     widthTwips_ = twips;
@@ -119,14 +106,6 @@ double QtSurface::ScaleWidth() const {
 }
 double QtSurface::ScaleHeight() const {
     return std::max(heightTwips_ - twipsY(2 * borderWidth()), 0.0);
-}
-
-bool QtSurface::Visible() const {
-    return visibleSetting(*this);
-}
-
-void QtSurface::setVisible(bool visible) {
-    QWidget::setVisible(visible);
 }
 
 void QtSurface::applyGeometry() {
@@ -342,8 +321,8 @@ void QtSurface::composeDrawingArea(QPainter& painter) const {
     }
 }
 
-// The classic sunken frame: a grey and a dark line above and left, white and light grey below and
-// right. Filled rectangles of whole pixels stay crisp on scaled screens, where lines would not.
+// The sunken frame: a grey and a dark line above and left, white and light grey below and right,
+// so the tank looks set into the window. Filled rectangles of whole pixels stay crisp on scaled screens, where lines would not.
 void QtSurface::drawSunkenBorder(QPainter& painter) const {
     const int w = width();
     const int h = height();

@@ -36,20 +36,13 @@ class QtSurface : public QWidget, public Surface {
               double width, double height, const SurfaceStyle& style);
     ~QtSurface() override;
 
-    double Left() const override;
     double Top() const override;
     double Width() const override;
     double Height() const override;
-    void setLeft(double twips) override;
-    void setTop(double twips) override;
     void setWidth(double twips) override;
     void setHeight(double twips) override;
     double ScaleWidth() const override;
     double ScaleHeight() const override;
-
-    bool Visible() const override;
-    // Also QWidget's: showing and hiding the surface is the same thing either way.
-    void setVisible(bool visible) override;
 
     Rgb ForeColor() const override { return foreColour_; }
     void setForeColor(Rgb colour) override { foreColour_ = colour; }

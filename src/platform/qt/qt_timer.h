@@ -1,4 +1,5 @@
-// A timer on QTimer: an interval in milliseconds and an enabled flag, as the classic timer has.
+// A timer on QTimer: an interval in milliseconds and an enabled flag; it fires only while both
+// are set.
 #pragma once
 
 #include <QTimer>

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/qt_window.h"
 
@@ -54,8 +55,7 @@ std::unique_ptr<Timer> QtToolkit::createTimer(int intervalMs, bool enabled) {
 }
 
 std::unique_ptr<Picture> QtToolkit::loadPicture(std::string_view name) {
-    const QString path = QStringLiteral(":/pomuru/") +
-                         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString path = QStringLiteral(":/pomuru/") + qtText(name);
     QImage image(path);
     if (image.isNull()) {
         qFatal("pomuru: the built-in picture %s is missing or unreadable", qPrintable(path));

@@ -10,15 +10,12 @@
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
 
 namespace pomuru::platform {
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::WindowFlags flagsFor(const WindowStyle& style) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -193,14 +190,6 @@ void QtWindow::setClientSize(double width, double height) {
     fitToClient(pixels(0, 0, width, height).size());
 }
 
-double QtWindow::ScaleWidth() const {
-    return clientSize_.width() * program_->twipsPerPixelX();
-}
-
-double QtWindow::ScaleHeight() const {
-    return clientSize_.height() * program_->twipsPerPixelY();
-}
-
 void QtWindow::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
     widget_->setWindowTitle(qtText(caption));
@@ -273,7 +262,7 @@ ImageBox& QtWindow::addImageBox(double left, double top, const Picture& picture)
 MenuItem& QtWindow::addMenu(std::string_view caption) {
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(widget_.get());
-        // In the window, as the classic toolkit has it, not in a desktop-wide global menu.
+        // In the window, not in a desktop-wide global menu: the window's fixed size counts on it.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
     }
