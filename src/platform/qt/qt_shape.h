@@ -1,6 +1,9 @@
 // A circle shape above a surface's images, repainting only where it was and where it goes.
 #pragma once
 
+#include <QImage>
+#include <QRect>
+
 #include "platform/shape.h"
 
 class QPainter;
@@ -22,12 +25,15 @@ class QtShape : public Shape {
     void draw(QPainter& painter) const;
 
   private:
+    int repaintMargin() const;
     void repaintWhereItIs();
+    void drawCircle(QPainter& painter, const QRect& pixels) const;
 
     QtSurface& surface_;
     ShapeStyle style_;
     ShapeBox box_;
     bool visible_;
+    mutable QImage picture_;  // the circle at its pixel size, drawn on first use after a resize
 };
 
 }  // namespace pomuru::platform
