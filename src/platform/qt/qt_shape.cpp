@@ -80,6 +80,24 @@ bool isWhole(qreal v) {
 
 }  // namespace
 
+// A moving circle covers one of a few pixel sizes (its edges fall on either side of a pixel
+// centre), so a picture is kept for each of the last few sizes.
+const QImage& QtShape::pictureFor(QSize size, int room) const {
+    for (const Picture& p : pictures_) {
+        if (p.size == size) {
+            return p.image;
+        }
+    }
+    Picture& p = pictures_[nextPicture_];
+    nextPicture_ = (nextPicture_ + 1) % pictures_.size();
+    p.size = size;
+    p.image = QImage(size + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    p.image.fill(Qt::transparent);
+    QPainter onPicture(&p.image);
+    drawCircle(onPicture, QRect(QPoint(room, room), size));
+    return p.image;
+}
+
 // Drawing the circle's curves is most of a frame's painting, so the circle is drawn once into
 // an image of its size and copied from there. Unscaled and at whole pixels, the copy lands on the
 // very pixels that drawing in place would set: the circle is drawn without smoothing, so each
@@ -100,14 +118,7 @@ void QtShape::draw(QPainter& painter) const {
     }
     // The pen of a circle too small for it reaches past the box; the picture has room for that.
     const int room = std::max(style_.borderPixels, 0) + 2;
-    const QSize pictureSize = pixels.size() + QSize(2 * room, 2 * room);
-    if (picture_.size() != pictureSize) {
-        picture_ = QImage(pictureSize, QImage::Format_ARGB32_Premultiplied);
-        picture_.fill(Qt::transparent);
-        QPainter onPicture(&picture_);
-        drawCircle(onPicture, QRect(QPoint(room, room), pixels.size()));
-    }
-    painter.drawImage(pixels.topLeft() - QPoint(room, room), picture_);
+    painter.drawImage(pixels.topLeft() - QPoint(room, room), pictureFor(pixels.size(), room));
 }
 
 }  // namespace pomuru::platform

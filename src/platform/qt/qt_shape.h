@@ -3,6 +3,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
+#include <array>
+#include <cstddef>
 
 #include "platform/shape.h"
 
@@ -28,12 +31,18 @@ class QtShape : public Shape {
     int repaintMargin() const;
     void repaintWhereItIs();
     void drawCircle(QPainter& painter, const QRect& pixels) const;
+    const QImage& pictureFor(QSize size, int room) const;
 
     QtSurface& surface_;
     ShapeStyle style_;
     ShapeBox box_;
     bool visible_;
-    mutable QImage picture_;  // the circle at its pixel size, drawn on first use after a resize
+    struct Picture {
+        QSize size;  // of the circle's box, in pixels
+        QImage image;
+    };
+    mutable std::array<Picture, 4> pictures_;
+    mutable std::size_t nextPicture_ = 0;
 };
 
 }  // namespace pomuru::platform
