@@ -10,6 +10,7 @@
 
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
+#include "qt_defaults.h"
 #include "tick_log.h"
 #include "ui/form1.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
                      "set). Start pomuru from a desktop session.\n");
         return 1;
     }
+    pomuru::app::preferLightQtDefaults();
     QApplication app(argc, argv);
     QApplication::setApplicationName("pomuru");
     QGuiApplication::setDesktopFileName("pomuru");
