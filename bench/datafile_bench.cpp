@@ -1,10 +1,16 @@
-// Time trials of writing and reading a full tank file (101 occupied slots).
+// Time trials of writing and reading a full tank file (101 occupied slots), and of storing it on
+// disk as the end and the autosave do.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "model/tank_layout.h"
 #include "persist/datafile.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -53,5 +59,26 @@ void BM_ReadTankFile(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadTankFile);
+
+// What one autosave costs: the text, a new file beside the old one, both flushed to the disk,
+// and the rename; in a temporary folder of its own, on the disk that holds it.
+void BM_StoreTankFile(benchmark::State& st) {
+    std::string folder = (std::filesystem::temp_directory_path() / "pomuru-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        st.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = folder + "/pomuru.dat";
+    const TankState s = fullTank();
+    for (auto _ : st) {
+        platform::FileError error;
+        if (!platform::replaceFileSafely(path, persist::writeTankFile(s, kHeld), error)) {
+            st.SkipWithError(error.message.c_str());
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StoreTankFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

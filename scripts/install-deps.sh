@@ -3,12 +3,16 @@
 set -euo pipefail
 
 # Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark. Run: the Japanese gothic
-# font the windows use, Qt's Japanese texts and its Wayland plugin.
+# font the windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private
+# X server and Wayland compositor, the desktop-file and AppStream validators, man, and what CPack
+# needs to compute the package's dependencies.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
+    xvfb x11-utils x11-xserver-utils weston xwayland
+    desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

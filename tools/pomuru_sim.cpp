@@ -213,12 +213,14 @@ int main(int argc, char** argv) {
 
     Tank tank;
     platform::FileError fileError;
-    const std::optional<std::string> text = platform::readWholeFile(options.input, fileError);
-    if (!text) {
+    const std::optional<platform::FileHead> head =
+        platform::readFileHead(options.input, persist::kTankFileHead, fileError);
+    if (!head) {
         std::fprintf(stderr, "pomuru-sim: %s\n", fileError.message.c_str());
         return kReadError;
     }
-    if (const auto failure = persist::readTankFile(*text, tank.state, tank.held)) {
+    const std::string_view text = head->cut ? persist::wholeValuesOf(head->bytes) : head->bytes;
+    if (const auto failure = persist::readTankFile(text, tank.state, tank.held)) {
         std::fprintf(stderr, "pomuru-sim: %s: %s\n", options.input.c_str(),
                      failure->message().c_str());
         return kReadError;

@@ -6,16 +6,35 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 
 namespace pomuru::app {
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// When the event loop began the ending, in monotonic nanoseconds; 0 before.
+std::atomic<long long> endingSince{0};
+static_assert(std::atomic<long long>::is_always_lock_free,
+              "the handler may only use lock-free atomics");
+// A logout may send SIGHUP and SIGTERM together; only a signal this long into the ending means
+// that the ending is stuck (a hung disk).
+constexpr long long kStuckAfterNs = 250'000'000;
 
-void onSignal(int) {
+long long monotonicNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void onSignal(int signal) {
+    const long long since = endingSince.load();
+    if (since != 0 && monotonicNs() - since >= kStuckAfterNs) {
+        ::_exit(128 + signal);
+    }
     const char byte = 1;
     // Nothing else is safe in a signal handler; a full pipe already holds a pending end.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
@@ -33,6 +52,7 @@ void runOnEndSignals(std::function<void()> end) {
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [notifier, end = std::move(end)] {
                          notifier->setEnabled(false);  // end once, however many signals came
+                         endingSince.store(monotonicNs());
                          char buffer[16];
                          while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
                          }

@@ -3,48 +3,88 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "command_line.h"
+#include "display_choice.h"
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
 #include "qt_defaults.h"
+#include "session.h"
 #include "tick_log.h"
 #include "ui/form1.h"
 
 namespace {
 
-// Qt aborts without a display; say so plainly instead.
-bool haveDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0') {
-        return true;
+// Answers --help, --version and mistakes; -1 when the program is to run.
+int answerCommandLine(const pomuru::app::CommandLine& line) {
+    using Action = pomuru::app::CommandLine::Action;
+    switch (line.action) {
+        case Action::Help:
+            std::fputs(pomuru::app::usageText().c_str(), stdout);
+            return 0;
+        case Action::Version:
+            std::fputs(pomuru::app::versionText().c_str(), stdout);
+            return 0;
+        case Action::Error:
+            std::fprintf(stderr, "pomuru: %s\nTry 'pomuru --help'.\n", line.error.c_str());
+            return 2;
+        case Action::Run:
+            break;
     }
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+    return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!haveDisplay()) {
-        std::fprintf(stderr,
-                     "pomuru: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is "
-                     "set). Start pomuru from a desktop session.\n");
+    const pomuru::app::CommandLine line =
+        pomuru::app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const int answered = answerCommandLine(line); answered >= 0) {
+        return answered;
+    }
+    // Before anything else, so that everything the program keeps lands in the tank's folder.
+    const std::string folderError =
+        pomuru::app::enterTankFolder(line, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!folderError.empty()) {
+        std::fprintf(stderr, "pomuru: %s\n", folderError.c_str());
+    }
+    if (!pomuru::app::applyDisplayChoice()) {
         return 1;
     }
     pomuru::app::preferLightQtDefaults();
-    QApplication app(argc, argv);
+    // The toolkit sees only the arguments that are not ours.
+    std::vector<char*> toolkitArgs{argv[0]};
+    for (const std::string& arg : line.rest) {
+        toolkitArgs.push_back(const_cast<char*>(arg.c_str()));
+    }
+    int toolkitArgc = static_cast<int>(toolkitArgs.size());
+    toolkitArgs.push_back(nullptr);
+    QApplication app(toolkitArgc, toolkitArgs.data());
     QApplication::setApplicationName("pomuru");
-    QGuiApplication::setDesktopFileName("pomuru");
+    QGuiApplication::setDesktopFileName(QStringLiteral(POMURU_APP_ID));
     // Every text of the program is Japanese, so the toolkit's own buttons (はい, いいえ) are too.
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QStringLiteral("qtbase_ja"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitTexts);
+    }
+    if (!folderError.empty()) {
+        QMessageBox::critical(nullptr, QString::fromUtf8("ぽむる"),
+                              QString::fromUtf8("水槽を置くフォルダーを使えません。\n") +
+                                  QString::fromStdString(folderError));
+        return 1;
+    }
+    if (QApplication::arguments().size() > 1) {
+        std::fprintf(stderr, "pomuru: unknown argument %s\nTry 'pomuru --help'.\n",
+                     qPrintable(QApplication::arguments().at(1)));
+        return 2;
     }
 
     pomuru::platform::QtToolkit toolkit;
@@ -52,9 +92,12 @@ int main(int argc, char** argv) {
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
     pomuru::app::TickLog ticks;
     form1.Timer1->onTimer = ticks.wrap(form1.Timer1->onTimer);
+    // Before start-up, whose message boxes may wait for a person who is logging out.
+    pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
+    pomuru::app::followSession([&form1] { form1.autosave(); },
+                               [&form1] { form1.finishUnattended(); });
     form1.Form_Load();
     form1.Show();
-    pomuru::app::runOnEndSignals([&form1] { form1.finish_Click(); });
     const int status = QApplication::exec();
     ticks.write();
     return status;

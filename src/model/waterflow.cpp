@@ -24,6 +24,22 @@ double halvedAndReversed(double v) {
     return std::abs(reversed) < 5 ? 0 : reversed;
 }
 
+// A flow machine at `along` on its axis and `across` on the other pushes the ball when it lies
+// upstream of the ball's centre and strictly inside the band the ball covers across the flow
+// (from `edge`, `b` wide). The push is 5000 twips divided by the distance to the centre, in
+// whole twips per sub-step, so it fades out 5000 twips away.
+constexpr bool kWithTheAxis = true;  // → and ↓: towards larger x or y
+constexpr bool kAgainstTheAxis = false;
+double pushed(double speed, double along, double centre, double across, double edge, double b,
+              bool withTheAxis) {
+    const bool upstream = withTheAxis ? along < centre : along > centre;
+    if (!upstream || !(across > edge && across < edge + b)) {
+        return speed;
+    }
+    const double push = Int(5000 / std::abs(centre - along));
+    return withTheAxis ? speed + push : speed - push;
+}
+
 // The gates' infinite bounds hold for any edge but +infinity, and an edge that is NaN fails
 // the exact tests as well.
 bool gateable(double posx, double posy) {
@@ -84,58 +100,42 @@ CompactItems::CompactItems(const TankState& s) {
     count_ = n;
 }
 
+bool CompactItems::overlaps(const Gate& g, double b, const BallMotion& m) {
+    return m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
+           m.posy + b > g.faryAbove;
+}
+
+bool CompactItems::stopped(double& pos, double& speed, double centre, double nearPlace,
+                           const Entry& e, double b, bool overlapping) {
+    if (!overlapping || Sgn(e.anchor - pos) != Sgn(speed)) {
+        return false;
+    }
+    pos = centre > e.side ? nearPlace : e.anchor - b - e.farOffset;
+    speed = halvedAndReversed(speed);
+    return true;
+}
+
 bool CompactItems::apply(const Entry& e, const Gate& g, double b, double half, BallMotion& m) {
     const double cx = m.posx + half;
     const double cy = m.posy + half;
     switch (e.act) {
-        case Act::PushRight: {
-            const double x = g.farxAbove;
-            const double y = g.faryAbove;
-            if (x < cx && y > m.posy && y < m.posy + b) {
-                m.speedx = m.speedx + Int(5000 / std::abs(cx - x));
-            }
+        // Each push reads the machine's x and y back from the bounds its gate keeps them in.
+        case Act::PushRight:
+            m.speedx = pushed(m.speedx, g.farxAbove, cx, g.faryAbove, m.posy, b, kWithTheAxis);
             return false;
-        }
-        case Act::PushDown: {
-            const double x = g.posxBelow;
-            const double y = g.faryAbove;
-            if (y < cy && x > m.posx && x < m.posx + b) {
-                m.speedy = m.speedy + Int(5000 / std::abs(cy - y));
-            }
+        case Act::PushDown:
+            m.speedy = pushed(m.speedy, g.faryAbove, cy, g.posxBelow, m.posx, b, kWithTheAxis);
             return false;
-        }
-        case Act::PushLeft: {
-            const double x = g.posxBelow;
-            const double y = g.faryAbove;
-            if (x > cx && y > m.posy && y < m.posy + b) {
-                m.speedx = m.speedx - Int(5000 / std::abs(cx - x));
-            }
+        case Act::PushLeft:
+            m.speedx = pushed(m.speedx, g.posxBelow, cx, g.faryAbove, m.posy, b, kAgainstTheAxis);
             return false;
-        }
-        case Act::PushUp: {
-            const double x = g.posxBelow;
-            const double y = g.posyBelow;
-            if (y > cy && x > m.posx && x < m.posx + b) {
-                m.speedy = m.speedy - Int(5000 / std::abs(cy - y));
-            }
+        case Act::PushUp:
+            m.speedy = pushed(m.speedy, g.posyBelow, cy, g.posxBelow, m.posx, b, kAgainstTheAxis);
             return false;
-        }
         case Act::StopSideways:
-            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
-                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posx) == Sgn(m.speedx)) {
-                m.posx = cx > e.side ? g.posxBelow : e.anchor - b - e.farOffset;
-                m.speedx = halvedAndReversed(m.speedx);
-                return true;
-            }
-            return false;
+            return stopped(m.posx, m.speedx, cx, g.posxBelow, e, b, overlaps(g, b, m));
         case Act::StopVertical:
-            if (m.posx < g.posxBelow && m.posx + b > g.farxAbove && m.posy < g.posyBelow &&
-                m.posy + b > g.faryAbove && Sgn(e.anchor - m.posy) == Sgn(m.speedy)) {
-                m.posy = cy > e.side ? g.posyBelow : e.anchor - b - e.farOffset;
-                m.speedy = halvedAndReversed(m.speedy);
-                return true;
-            }
-            return false;
+            return stopped(m.posy, m.speedy, cy, g.posyBelow, e, b, overlaps(g, b, m));
     }
     return false;
 }

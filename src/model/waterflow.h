@@ -64,6 +64,13 @@ class CompactItems {
         std::array<std::uint8_t, 2 * kItemSlots> index;
     };
 
+    // An obstacle's box is open: the ball overlaps it only strictly inside its bounds.
+    static bool overlaps(const Gate& g, double b, const BallMotion& m);
+    // An obstacle stops the ball along one axis when the ball overlaps its box and moves towards
+    // it: the ball is set beside the box on the side its centre is on (`nearPlace` on the right
+    // or lower side) and goes back at half speed.
+    static bool stopped(double& pos, double& speed, double centre, double nearPlace, const Entry& e,
+                        double b, bool overlapping);
     // The exact test and effect of one act; true when it moved the ball.
     static bool apply(const Entry& e, const Gate& g, double b, double half, BallMotion& m);
 

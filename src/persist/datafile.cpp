@@ -174,6 +174,11 @@ std::optional<ReadFailure> readTankFile(std::string_view text, TankState& state,
     return in.failure();
 }
 
+std::string_view wholeValuesOf(std::string_view cutHead) {
+    const std::size_t last = cutHead.find_last_of(",\n");
+    return last == std::string_view::npos ? std::string_view() : cutHead.substr(0, last);
+}
+
 std::string ReadFailure::message() const {
     std::string text = "line " + std::to_string(line) + ", value " + std::to_string(position);
     if (!value.empty()) {

@@ -1,6 +1,7 @@
 // The tank data file as text: the tank and its held view values to text and back, no file access.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ struct HeldView {
 inline constexpr int kTankLineValues = 11;
 inline constexpr int kItemLineValues = 3;
 inline constexpr int kFileValues = kTankLineValues + kItemLineValues * kItemSlots;
+
+// How much of a file start-up reads: ten times the longest file writeTankFile can make (about
+// 100 KB with every number at its longest), so a tank is whole within it and a tail after the
+// last value is never read.
+inline constexpr std::size_t kTankFileHead = 1024 * 1024;
+
+// The part of a file's head, cut off mid-file, that holds only whole values: up to its last
+// comma or line end, which ends the value before it.
+std::string_view wholeValuesOf(std::string_view cutHead);
 
 // The whole file: 102 lines, each ended by CR LF.
 std::string writeTankFile(const TankState& state, const HeldView& held);

@@ -1,22 +1,54 @@
-// The tank file on disk: reading it whole, and replacing it so that a failure never loses the old
-// one.
+// The tank file on disk: reading its head without blocking, replacing it so that a failure never
+// loses the old one, keeping an unreadable one aside, and clearing what an interrupted save left.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pomuru::platform {
 
-struct FileError {
-    std::string message;  // what failed, in plain words, with the system's reason
+// Why a file could not be read or written, in the kinds a person can do something about.
+enum class FileCause {
+    Missing,             // no such file, or no such folder
+    NoPermission,        // the file or its folder may not be read or written
+    ReadOnlyFileSystem,  // the disk is mounted read-only
+    DiskFull,            // no space left, or over the quota or size limit
+    FolderInTheWay,      // a folder has the file's name
+    NotRegularFile,      // a FIFO, socket or device, or a link to one or to nothing
+    Other,               // only the system's own text says what
 };
 
-// Reads the whole file; nullopt with `error` filled when it is missing or cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path, FileError& error);
+struct FileError {
+    FileCause cause = FileCause::Other;
+    std::string message;     // what failed and where, with the system's reason: for logs
+    std::string systemText;  // the system's own reason alone
+};
 
-// Writes `contents` beside `path`, flushes it to disk and renames it over `path` in one step.
-// On failure the old file is untouched and `error` says why.
+struct FileHead {
+    std::string bytes;
+    bool cut = false;  // the file goes on after `bytes`
+};
+
+// Reads at most `limit` bytes from the start of the regular file at `path` (a link to one is
+// followed). A FIFO, socket, device or folder is refused at once, never opened for long.
+std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit, FileError& error);
+
+// Writes `contents` beside the file, flushes it to disk and renames it over the file in one step;
+// a link to a regular file keeps being a link and its target gets the contents. Only a regular
+// file or a missing one is replaced: anything else is an error and stays untouched. Where the
+// folder takes no new file but the file itself is writable, the file is written in place.
+// On failure the old file is untouched (but for a failed write in place) and `error` says why.
 bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error);
+
+// Keeps the regular file at `path` whole as `keptPath`: renamed when it is a plain file, copied
+// when it is a link (so the link and its target stay). Anything else is refused.
+bool keepFileAs(const std::string& path, const std::string& keptPath, FileError& error);
+
+// Removes the temporary files that interrupted replacements of `path` left beside it (and beside
+// its link's target); only names replaceFileSafely makes are touched. Returns what was removed.
+std::vector<std::string> removeUnfinishedReplacements(const std::string& path);
 
 }  // namespace pomuru::platform

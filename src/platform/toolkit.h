@@ -24,8 +24,8 @@ class Toolkit {
     virtual ScreenMetrics screen() const = 0;
     virtual MessageService& messages() = 0;
 
-    // Ends the program at once: after this no handler of the program runs again.
-    virtual void endProgram() = 0;
+    // Ends the program at once with `exitStatus`: after this no handler of the program runs again.
+    virtual void endProgram(int exitStatus) = 0;
 };
 
 }  // namespace pomuru::platform

@@ -8,9 +8,12 @@
 #include "model/random_source.h"
 #include "model/speed_presets.h"
 #include "model/tank_state.h"
+#include "platform/tank_lock.h"
+#include "platform/text_file.h"
 #include "platform/toolkit.h"
 #include "render/scene.h"
 #include "render/sprites.h"
+#include "ui/exit_status.h"
 
 namespace pomuru::ui {
 
@@ -35,6 +38,13 @@ class Form1 {
     void initial_Click();
     void finish_Click();
     void Form_Unload();
+    // The end when nobody may be watching (a signal, the session ending): a failed store is
+    // logged, never asked about. During an ending already under way, or before start-up has
+    // finished (a half-read tank is not stored), it ends at once.
+    void finishUnattended();
+    // Stores the tank as the end does, without ending and without a word on success; changes
+    // nothing in the tank, the timers or the windows.
+    void autosave();
 
     // Timers.
     void Timer1_Timer();
@@ -137,8 +147,12 @@ class Form1 {
     void drawPreview(double x, double y);
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);
+    bool holdTankFolder();
     bool readTank();
-    void keepBrokenFile(const std::string& text);
+    void keepUnreadableFile();
+    void startAutosave();
+    bool storeTank(platform::FileError& error);
+    void storeAndEnd(bool someoneWatches);
     void mouseDownOnItems(int button, double x, double y);
     void releaseBubbleFromBall(double x, double y);
 
@@ -151,6 +165,11 @@ class Form1 {
     std::unique_ptr<FrmAbout> frmAbout_;
     std::unique_ptr<FrmAbout> retiredAbout_;
     double aboutAngle_ = 0;  // the about window's phase, kept while it is unloaded
+    platform::TankLock tankLock_;
+    bool loaded_ = false;  // start-up has finished: the tank is whole and may be stored
+    bool ending_ = false;  // from the end's first step on, also while its message box waits
+    int cutShortStatus_ = kTankNotStored;  // the exit status of an ending that stores nothing
+    std::unique_ptr<platform::Timer> autosaveTimer_;
 };
 
 }  // namespace pomuru::ui

@@ -130,6 +130,9 @@ void Form1::buildMenus() {
 }
 
 void Form1::Show() {
+    if (ending_) {
+        return;  // start-up refused to run
+    }
     window->Show();
 }
 

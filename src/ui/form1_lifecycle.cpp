@@ -1,12 +1,15 @@
 // Start-up, reset to a fresh tank, and storing the tank at the end.
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "model/item_kinds.h"
 #include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "ui/exit_status.h"
+#include "ui/file_failure_text.h"
 #include "ui/form1.h"
 #include "ui/form4.h"
 #include "ui/texts.h"
@@ -15,7 +18,15 @@ namespace pomuru::ui {
 
 using platform::MessageButtons;
 
+namespace {
+// An unreadable tank file is kept under its name with this added.
+constexpr std::string_view kKeptSuffix = ".broken";
+}  // namespace
+
 void Form1::Form_Load() {
+    if (!holdTankFolder()) {
+        return;
+    }
     state_.freshstart = false;
     state_.stepcount = 1;
     state_.viewmode = kNormalView;
@@ -40,20 +51,61 @@ void Form1::Form_Load() {
         state_.itemname[kind] = std::string(itemKindName(kind));
     }
     display();
+    loaded_ = true;
+    startAutosave();
+}
+
+// One program per tank: a second one would store its older tank over the first one's.
+bool Form1::holdTankFolder() {
+    tankLock_ = platform::TankLock::take(dataFilePath_);
+    switch (tankLock_.state()) {
+        case platform::TankLock::State::HeldElsewhere:
+            platform::logProblem("another pomuru is running with " + dataFilePath_);
+            // Set first: an end signal may come while the box waits.
+            ending_ = true;
+            cutShortStatus_ = kTankInUse;
+            toolkit_.messages().MsgBox(text::kAlreadyRunning, MessageButtons::Ok);
+            toolkit_.endProgram(kTankInUse);
+            return false;
+        case platform::TankLock::State::NotPossible:
+            platform::logProblem(tankLock_.problem() + "; a second pomuru here goes unnoticed");
+            break;
+        case platform::TankLock::State::Free:
+        case platform::TankLock::State::Held:
+            break;
+    }
+    // Only the holder may clear what an interrupted save of this tank left behind.
+    for (const std::string& path : {dataFilePath_, dataFilePath_ + std::string(kKeptSuffix)}) {
+        for (const std::string& removed : platform::removeUnfinishedReplacements(path)) {
+            platform::logProblem("removed " + removed + ", left by an interrupted save");
+        }
+    }
+    return true;
 }
 
 // Reads the tank file and applies what it holds; false sends start-up down its error path.
 bool Form1::readTank() {
     platform::FileError fileError;
-    const auto text = platform::readWholeFile(dataFilePath_, fileError);
-    if (!text) {
-        std::fprintf(stderr, "pomuru: %s\n", fileError.message.c_str());
+    const auto head = platform::readFileHead(dataFilePath_, persist::kTankFileHead, fileError);
+    if (!head) {
+        platform::logProblem(fileError.message);
+        // A folder, FIFO or device in its place is no tank; whatever else is there is kept.
+        if (fileError.cause != platform::FileCause::Missing &&
+            fileError.cause != platform::FileCause::NotRegularFile &&
+            fileError.cause != platform::FileCause::FolderInTheWay) {
+            keepUnreadableFile();
+        }
         return false;
     }
+    const std::string_view text = head->cut ? persist::wholeValuesOf(head->bytes) : head->bytes;
     persist::HeldView held;
-    if (const auto failure = persist::readTankFile(*text, state_, held)) {
-        std::fprintf(stderr, "pomuru: %s: %s\n", dataFilePath_.c_str(), failure->message().c_str());
-        keepBrokenFile(*text);
+    if (const auto failure = persist::readTankFile(text, state_, held)) {
+        std::string why = dataFilePath_ + ": " + failure->message();
+        if (head->cut) {
+            why += " (within the first " + std::to_string(persist::kTankFileHead) + " bytes)";
+        }
+        platform::logProblem(why);
+        keepUnreadableFile();
         return false;
     }
     if (state_.ballsize > 2000) {
@@ -82,15 +134,15 @@ bool Form1::readTank() {
     return true;
 }
 
-// The end command will store a fresh tank over the unreadable file, so its text is kept beside
-// it first: a file broken by one bad edit can still be mended by hand.
-void Form1::keepBrokenFile(const std::string& text) {
-    const std::string copy = dataFilePath_ + ".broken";
+// The end command will store a fresh tank over the unreadable file, so it is kept whole beside it
+// first: a file broken by one bad edit can still be mended by hand.
+void Form1::keepUnreadableFile() {
+    const std::string kept = dataFilePath_ + std::string(kKeptSuffix);
     platform::FileError error;
-    if (platform::replaceFileSafely(copy, text, error)) {
-        std::fprintf(stderr, "pomuru: the unreadable tank file is kept as %s\n", copy.c_str());
+    if (platform::keepFileAs(dataFilePath_, kept, error)) {
+        platform::logProblem("the unreadable tank file is kept as " + kept);
     } else {
-        std::fprintf(stderr, "pomuru: %s\n", error.message.c_str());
+        platform::logProblem(error.message);
     }
 }
 
@@ -120,17 +172,43 @@ void Form1::initial_Click() {
 }
 
 void Form1::finish_Click() {
+    storeAndEnd(true);
+}
+
+void Form1::finishUnattended() {
+    storeAndEnd(false);
+}
+
+bool Form1::storeTank(platform::FileError& error) {
     const ShapeBox ball = pomuru->box();
     const persist::HeldView view{ball.Left, ball.Top, menu.suiryu->Checked(), menu.Item->Checked()};
-    const std::string contents = persist::writeTankFile(state_, view);
-    platform::FileError error;
     // The old file is replaced only once the new one is safely on disk.
-    if (!platform::replaceFileSafely(dataFilePath_, contents, error)) {
-        std::fprintf(stderr, "pomuru: %s\n", error.message.c_str());
-        const std::string prompt = std::string(text::kSaveFailed) + "\r" + error.message;
+    return platform::replaceFileSafely(dataFilePath_, persist::writeTankFile(state_, view), error);
+}
+
+void Form1::storeAndEnd(bool someoneWatches) {
+    if (ending_ || !loaded_) {
+        // The first ending has stored what it could and waits in its message box, or start-up
+        // waits in one with a tank not yet whole.
+        ending_ = true;
+        toolkit_.endProgram(cutShortStatus_);
+        return;
+    }
+    ending_ = true;
+    platform::FileError error;
+    const bool stored = storeTank(error);
+    // Nothing is written after this, so the next pomuru may start while this one winds down.
+    tankLock_.release();
+    if (stored) {
+        toolkit_.endProgram(kEndedWell);
+        return;
+    }
+    platform::logProblemToSystem("the tank is not stored: " + error.message);
+    if (someoneWatches) {
+        const std::string prompt = std::string(text::kSaveFailed) + "\r" + failureReason(error);
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
     }
-    toolkit_.endProgram();
+    toolkit_.endProgram(kTankNotStored);
 }
 
 void Form1::Form_Unload() {

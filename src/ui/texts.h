@@ -33,6 +33,7 @@ inline constexpr std::string_view kMiniJotai = "状態";
 inline constexpr std::string_view kReadFailed =
     "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。";
 inline constexpr std::string_view kSaveFailed = "ぽむるデータファイルを保存できませんでした。";
+inline constexpr std::string_view kAlreadyRunning = "ぽむるはすでにこのフォルダで起動しています。";
 inline constexpr std::string_view kResetQuestion = "本当に初期化しますか？";
 inline constexpr std::string_view kResetTitle = "ぽむるの初期化";
 inline constexpr std::string_view kTooManyItems = "アイテムは100個までです。";
@@ -41,6 +42,15 @@ inline constexpr std::string_view kDeleteSuffix = "を削除しますか？";
 inline constexpr std::string_view kSpecialQuestion =
     "スペシャルモードに移行すると、水槽が大きくなりますが\r元に戻すことはできません。\r"
     "また、ラージモードも使用できなくなります。\rよろしいですか？";
+
+// Why the tank file could not be stored: the line after kSaveFailed.
+inline constexpr std::string_view kCauseNoPermission =
+    "このフォルダまたはファイルに書き込む権限がありません。";
+inline constexpr std::string_view kCauseReadOnly = "読み取り専用のドライブです。";
+inline constexpr std::string_view kCauseDiskFull = "ディスクの空き容量が足りません。";
+inline constexpr std::string_view kCauseFolderInTheWay = "同じ名前のフォルダがあります。";
+inline constexpr std::string_view kCauseNotRegular = "通常のファイルではありません。";
+inline constexpr std::string_view kCauseMissing = "保存先のフォルダが見つかりません。";
 
 // Status window.
 inline constexpr std::string_view kForm2Caption = "水槽の状態";

@@ -7,25 +7,12 @@
 #include <string>
 #include <thread>
 
+#include "program_fixture.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace pomuru::testing {
 namespace {
-
-// The program of the build tree these tests were built in.
-std::string programPath() {
-    return POMURU_PROGRAM;
-}
-
-std::string tankWithBallAt(int top) {
-    std::string text = "321,0,0,1000," + std::to_string(top) + ",,,,#TRUE#,#FALSE#,0\r\n";
-    text += "900,2000,7\r\n";
-    for (int i = 1; i < 101; ++i) {
-        text += "0,0,0\r\n";
-    }
-    return text;
-}
 
 struct EndSignal {
     const char* name;

@@ -1,73 +1,246 @@
-// Reading the tank file whole and replacing it so that a failed write never loses the old one.
+// The tank file on disk: read without ever blocking, replaced so that a failed write never loses
+// the old one, never replacing anything but a regular file, an unreadable one kept whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "unprivileged.h"
 
 namespace pomuru::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::FileCause;
 using platform::FileError;
 
-std::size_t entries(const fs::path& dir) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-TEST(ReadWholeFile, KeepsEveryByte) {
+using Names = std::vector<std::string>;
+
+// A socket file bound at `path`; the descriptor stays open for the test's life.
+class SocketFile {
+  public:
+    explicit SocketFile(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    ~SocketFile() { ::close(fd_); }
+    SocketFile(const SocketFile&) = delete;
+    SocketFile& operator=(const SocketFile&) = delete;
+
+  private:
+    int fd_;
+};
+
+// The kinds of node that are not a tank file, made in `dir` under `name`. Devices only where
+// the test may make one.
+enum class Node { Folder, Fifo, Socket, LinkToFifo, Device, LinkToDevice };
+
+struct NodeCase {
+    const char* name;
+    Node node;
+    FileCause cause;
+    friend void PrintTo(const NodeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const NodeCase kNodeCases[] = {
+    {"Folder", Node::Folder, FileCause::FolderInTheWay},
+    {"Fifo", Node::Fifo, FileCause::NotRegularFile},
+    {"Socket", Node::Socket, FileCause::NotRegularFile},
+    {"LinkToFifo", Node::LinkToFifo, FileCause::NotRegularFile},
+    {"Device", Node::Device, FileCause::NotRegularFile},
+    {"LinkToDevice", Node::LinkToDevice, FileCause::NotRegularFile},
+};
+
+// Makes the node; false when this test may not make it.
+bool makeNode(const TempDir& dir, Node node, std::unique_ptr<SocketFile>& socket) {
+    const std::string path = dir.file("pomuru.dat");
+    switch (node) {
+        case Node::Folder:
+            return fs::create_directory(path);
+        case Node::Fifo:
+            return ::mkfifo(path.c_str(), 0644) == 0;
+        case Node::Socket:
+            socket = std::make_unique<SocketFile>(path);
+            return fs::is_socket(path);
+        case Node::LinkToFifo:
+            return ::mkfifo(dir.file("fifo").c_str(), 0644) == 0 &&
+                   ::symlink("fifo", path.c_str()) == 0;
+        case Node::Device:
+            // A null device of the test's own, so nothing outside the folder is at stake.
+            return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+        case Node::LinkToDevice:
+            return ::mknod(dir.file("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                   ::symlink("null", path.c_str()) == 0;
+    }
+    return false;
+}
+
+fs::file_type typeOf(const std::string& path) {
+    return fs::symlink_status(path).type();
+}
+
+class NotAFile : public ::testing::TestWithParam<NodeCase> {
+  protected:
+    void SetUp() override {
+        if (!makeNode(dir, GetParam().node, socket)) {
+            GTEST_SKIP() << "this test may not make a " << GetParam().name << " (mknod needs root)";
+        }
+        before = typeOf(path());
+    }
+    std::string path() const { return dir.file("pomuru.dat"); }
+
+    TempDir dir;
+    std::unique_ptr<SocketFile> socket;
+    fs::file_type before{};
+};
+
+TEST_P(NotAFile, IsRefusedAtOnceWhenRead) {
+    auto reading = std::async(std::launch::async, [this] {
+        FileError error;
+        const bool read = platform::readFileHead(path(), 1024, error).has_value();
+        return std::make_pair(read, error);
+    });
+    if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // A writer opening the FIFO lets the stuck reader go, so the test can end.
+        ::close(::open(path().c_str(), O_WRONLY | O_NONBLOCK));
+        ::close(::open(dir.file("fifo").c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "reading blocked";
+    }
+    const auto [read, error] = reading.get();
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error.cause, GetParam().cause) << error.message;
+    EXPECT_NE(error.message.find(path()), std::string::npos) << error.message;
+}
+
+TEST_P(NotAFile, IsNeverReplaced) {
+    FileError error;
+    EXPECT_FALSE(platform::replaceFileSafely(path(), "200,0\r\n", error));
+    EXPECT_EQ(error.cause, GetParam().cause) << error.message;
+    EXPECT_EQ(typeOf(path()), before);
+    for (const std::string& name : entries(dir.path())) {
+        EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
+    }
+}
+
+TEST_P(NotAFile, IsNeverKeptOrMoved) {
+    FileError error;
+    EXPECT_FALSE(platform::keepFileAs(path(), dir.file("pomuru.dat.broken"), error));
+    EXPECT_EQ(typeOf(path()), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file("pomuru.dat.broken"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile, ::testing::ValuesIn(kNodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadFileHead, KeepsEveryByte) {
     TempDir dir;
     const std::string bytes = std::string("200,0\r\n\0\xff\xe3\x81\xbd\n", 12) + "end";
     dir.write("pomuru.dat", bytes);
     FileError error;
-    const auto text = platform::readWholeFile(dir.file("pomuru.dat"), error);
-    ASSERT_TRUE(text) << error.message;
-    EXPECT_EQ(*text, bytes);
+    const auto head = platform::readFileHead(dir.file("pomuru.dat"), 1024, error);
+    ASSERT_TRUE(head) << error.message;
+    EXPECT_EQ(head->bytes, bytes);
+    EXPECT_FALSE(head->cut);
 }
 
-TEST(ReadWholeFile, FailsWithTheFileName) {
+TEST(ReadFileHead, StopsAtTheLimitAndSaysSo) {
     TempDir dir;
-    fs::create_directory(dir.path() / "folder.dat");
-    for (const std::string name : {"missing.dat", "folder.dat"}) {
+    const std::string bytes = "0123456789";
+    dir.write("pomuru.dat", bytes);
+    struct Case {
+        std::size_t limit;
+        std::string bytes;
+        bool cut;
+    };
+    for (const Case& c : {Case{9, "012345678", true}, Case{10, bytes, false},
+                          Case{11, bytes, false}, Case{1, "0", true}}) {
         FileError error;
-        EXPECT_FALSE(platform::readWholeFile(dir.file(name), error)) << name;
-        EXPECT_NE(error.message.find(dir.file(name)), std::string::npos) << error.message;
+        const auto head = platform::readFileHead(dir.file("pomuru.dat"), c.limit, error);
+        ASSERT_TRUE(head) << error.message;
+        EXPECT_EQ(head->bytes, c.bytes) << c.limit;
+        EXPECT_EQ(head->cut, c.cut) << c.limit;
     }
 }
 
-TEST(ReplaceFileSafely, CreatesAndReplaces) {
+TEST(ReadFileHead, MissingFileSaysMissing) {
+    TempDir dir;
+    FileError error;
+    EXPECT_FALSE(platform::readFileHead(dir.file("pomuru.dat"), 1024, error));
+    EXPECT_EQ(error.cause, FileCause::Missing);
+    EXPECT_NE(error.message.find(dir.file("pomuru.dat")), std::string::npos) << error.message;
+}
+
+TEST(ReplaceFileSafely, CreatesAndReplacesKeepingThePermissions) {
     TempDir dir;
     const std::string path = dir.file("pomuru.dat");
     FileError error;
     ASSERT_TRUE(platform::replaceFileSafely(path, "first, and longer\r\n", error)) << error.message;
     EXPECT_EQ(dir.read("pomuru.dat"), "first, and longer\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(platform::replaceFileSafely(path, "second\r\n", error)) << error.message;
     EXPECT_EQ(dir.read("pomuru.dat"), "second\r\n");
-    EXPECT_EQ(entries(dir.path()), 1u);  // nothing left beside it
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});  // nothing left beside it
 }
 
-TEST(ReplaceFileSafely, DirectoryInTheWayStaysAsItWas) {
+TEST(ReplaceFileSafely, ALinkToAFileStaysALinkAndItsTargetChanges) {
     TempDir dir;
-    fs::create_directory(dir.path() / "pomuru.dat");
-    dir.write("pomuru.dat/inside", "kept");
+    fs::create_directory(dir.path() / "elsewhere");
+    dir.write("elsewhere/tank.dat", "old\r\n");
+    fs::create_symlink("elsewhere/tank.dat", dir.path() / "pomuru.dat");
     FileError error;
-    EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error));
-    EXPECT_NE(error.message.find(dir.file("pomuru.dat")), std::string::npos) << error.message;
-    EXPECT_TRUE(fs::is_directory(dir.path() / "pomuru.dat"));
-    EXPECT_EQ(dir.read("pomuru.dat/inside"), "kept");
-    EXPECT_EQ(entries(dir.path()), 1u);
+    ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error))
+        << error.message;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
+    EXPECT_EQ(dir.read("elsewhere/tank.dat"), "new\r\n");
+    EXPECT_EQ(entries(dir.path()), (Names{"elsewhere", "pomuru.dat"}));
+    EXPECT_EQ(entries(dir.path() / "elsewhere"), Names{"tank.dat"});
 }
 
-TEST(ReplaceFileSafely, MissingFolderFails) {
+TEST(ReplaceFileSafely, ALinkToAFileNotYetMadeMakesIt) {
+    TempDir dir;
+    fs::create_symlink("tank.dat", dir.path() / "pomuru.dat");
+    FileError error;
+    ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error))
+        << error.message;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
+    EXPECT_EQ(dir.read("tank.dat"), "new\r\n");
+}
+
+TEST(ReplaceFileSafely, MissingFolderSaysMissing) {
     TempDir dir;
     FileError error;
     EXPECT_FALSE(platform::replaceFileSafely(dir.file("no/pomuru.dat"), "new\r\n", error));
+    EXPECT_EQ(error.cause, FileCause::Missing);
     EXPECT_NE(error.message.find(dir.file("no/pomuru.dat")), std::string::npos) << error.message;
-    EXPECT_EQ(entries(dir.path()), 0u);
+    EXPECT_TRUE(entries(dir.path()).empty());
 }
 
 // Lowers the largest file this process may write, which holds for root too, so a write fails
@@ -105,9 +278,148 @@ TEST(ReplaceFileSafely, FailedWriteKeepsTheOldFile) {
             platform::replaceFileSafely(dir.file("pomuru.dat"), std::string(5000, '1'), error);
     }
     EXPECT_FALSE(replaced);
+    EXPECT_EQ(error.cause, FileCause::DiskFull) << error.message;
     EXPECT_NE(error.message.find(dir.file("pomuru.dat")), std::string::npos) << error.message;
     EXPECT_EQ(dir.read("pomuru.dat"), old);
-    EXPECT_EQ(entries(dir.path()), 1u);  // the half-written file is gone
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});  // the half-written file is gone
+}
+
+// A folder that takes no new file, holding a tank file that `writable` says may be written.
+struct LockedFolder {
+    explicit LockedFolder(bool writable) {
+        // The test's own folder must be passable for the user without rights.
+        fs::permissions(dir.path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::create_directory(folder());
+        dir.write("locked/pomuru.dat", "old\r\n");
+        fs::permissions(file(), writable ? fs::perms::all & ~fs::perms::owner_exec &
+                                               ~fs::perms::group_exec & ~fs::perms::others_exec
+                                         : fs::perms::owner_read | fs::perms::others_read);
+        fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    }
+    std::string folder() const { return dir.file("locked"); }
+    std::string file() const { return dir.file("locked/pomuru.dat"); }
+    ~LockedFolder() { fs::permissions(folder(), fs::perms::owner_all); }
+
+    TempDir dir;
+};
+
+TEST(ReplaceFileSafely, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
+    LockedFolder locked(true);
+    const int result = asUnprivileged([&] {
+        FileError error;
+        return platform::replaceFileSafely(locked.file(), "new, and longer\r\n", error) ? 0 : 1;
+    });
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(locked.dir.read("locked/pomuru.dat"), "new, and longer\r\n");
+    EXPECT_EQ(asUnprivileged([&] {
+                  FileError error;
+                  return platform::replaceFileSafely(locked.file(), "s\r\n", error) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(locked.dir.read("locked/pomuru.dat"), "s\r\n");  // shorter: the rest is cut off
+    EXPECT_EQ(entries(locked.folder()), Names{"pomuru.dat"});
+}
+
+TEST(ReplaceFileSafely, AFolderAndFileThatTakeNothingSayNoPermission) {
+    LockedFolder locked(false);
+    const int cause = asUnprivileged([&] {
+        FileError error;
+        if (platform::replaceFileSafely(locked.file(), "new\r\n", error)) {
+            return 100;
+        }
+        return static_cast<int>(error.cause);
+    });
+    EXPECT_EQ(cause, static_cast<int>(FileCause::NoPermission));
+    EXPECT_EQ(locked.dir.read("locked/pomuru.dat"), "old\r\n");
+}
+
+TEST(ReplaceFileSafely, AReadOnlyFileInAWritableFolderStaysAsItWas) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    dir.write("pomuru.dat", "old\r\n");
+    giveToUnprivileged(dir.path() / "pomuru.dat");
+    fs::permissions(dir.file("pomuru.dat"), fs::perms::owner_read | fs::perms::others_read);
+    const int cause = asUnprivileged([&] {
+        FileError error;
+        if (platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error)) {
+            return 100;
+        }
+        return static_cast<int>(error.cause);
+    });
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(cause, static_cast<int>(FileCause::NoPermission));
+    EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+}
+
+TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
+    TempDir dir;
+    std::string big(3 * 1024 * 1024, 'x');
+    big[big.size() - 1] = 'z';
+    dir.write("pomuru.dat", big);
+    dir.write("pomuru.dat.broken", "an older broken file");
+    FileError error;
+    ASSERT_TRUE(platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
+        << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat.broken"), big);
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat.broken"});
+}
+
+TEST(KeepFileAs, ALinkIsKeptAndItsTargetCopied) {
+    TempDir dir;
+    const std::string contents(200000, 'y');
+    dir.write("tank.dat", contents);
+    fs::create_symlink("tank.dat", dir.path() / "pomuru.dat");
+    FileError error;
+    ASSERT_TRUE(platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
+        << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat.broken"), contents);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
+    EXPECT_EQ(dir.read("tank.dat"), contents);
+    EXPECT_EQ(entries(dir.path()), (Names{"pomuru.dat", "pomuru.dat.broken", "tank.dat"}));
+}
+
+TEST(RemoveUnfinishedReplacements, RemovesOnlyWhatASaveLeaves) {
+    TempDir dir;
+    const Names kept = {"other.dat.saving-Ab3dE9",   "pomuru.dat",
+                        "pomuru.dat.broken",         "pomuru.dat.saving-Ab3dE",
+                        "pomuru.dat.saving-Ab3dE9x", "pomuru.dat.saving-Ab_dE9",
+                        "pomuru.dat.saving-Dir123",  "pomuru.datXsaving-Ab3dE9"};
+    for (const std::string& name : kept) {
+        if (name == "pomuru.dat.saving-Dir123") {
+            fs::create_directory(dir.path() / name);
+        } else {
+            dir.write(name, "x");
+        }
+    }
+    dir.write("pomuru.dat.saving-Ab3dE9", "x");
+    dir.write("pomuru.dat.saving-000000", "x");
+    const auto removed = platform::removeUnfinishedReplacements(dir.file("pomuru.dat"));
+    EXPECT_EQ(removed.size(), 2u);
+    EXPECT_EQ(entries(dir.path()), kept);
+}
+
+TEST(RemoveUnfinishedReplacements, ClearsWhatASaveKilledMidWayLeft) {
+    TempDir dir;
+    dir.write("pomuru.dat", "old\r\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // SIGXFSZ at its default kills the save in the middle of its write.
+        rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        FileError error;
+        platform::replaceFileSafely(dir.file("pomuru.dat"), std::string(5000, '1'), error);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(entries(dir.path()).size(), 2u) << "the killed save left its file";
+    EXPECT_EQ(platform::removeUnfinishedReplacements(dir.file("pomuru.dat")).size(), 1u);
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+    EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(ToolkitTest, EndProgramStopsEveryHandler) {
     ASSERT_TRUE(processEventsUntil([&] { return calls > 0; })) << "the timer runs before the end";
 
     EXPECT_FALSE(toolkit.endRequested());
-    toolkit.endProgram();
+    toolkit.endProgram(0);
     calls = 0;
     EXPECT_TRUE(toolkit.endRequested());
     EXPECT_FALSE(dynamic_cast<QtTimer&>(*timer).running());

@@ -1,5 +1,6 @@
 // pomuru-sim run for real on small tanks, its trace and output checked against the tick rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -208,6 +209,26 @@ TEST_F(Sim, UnreadableInputWritesNothing) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("missing.dat"), std::string::npos) << missing.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.dat"));
+}
+
+// A FIFO, a folder or a socket given as the tank is refused at once, never waited on.
+TEST_F(Sim, InputThatIsNoFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(dir.file("fifo.dat").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.path() / "folder.dat");
+    for (const char* name : {"fifo.dat", "folder.dat"}) {
+        const SimRun r = runSim(dir, {"--out", "out.dat", name}, 10);
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.dat"));
+    }
+}
+
+// A valid tank with a long tail reads; whatever follows its last value is not looked at.
+TEST_F(Sim, TankWithAHugeTailReads) {
+    const std::string tail(3 * persist::kTankFileHead, '#');
+    const SimRun r = run(tankFile(kFresh) + tail, {"--out", "out.dat"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("out.dat").substr(0, 4), "200,");
 }
 
 TEST_F(Sim, BadUsage) {

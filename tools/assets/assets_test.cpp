@@ -13,6 +13,7 @@
 
 #include "bmp_file.h"
 #include "palette.h"
+#include "program_icon.h"
 #include "sprite_sheet.h"
 #include "toolbar_pictures.h"
 
@@ -237,7 +238,7 @@ TEST(ToolbarPictureFiles, FlowMachinesOpenTowardTheirFlow) {
 }
 
 TEST(ProgramIconFiles, DiscOnTransparentSquare) {
-    for (int size : {32, 64, 128, 256}) {
+    for (int size : kIconSizes) {
         const QString name = QString("icon%1.png").arg(size);
         const QImage icon = loadAsset(name);
         ASSERT_EQ(icon.size(), QSize(size, size)) << size;
@@ -246,7 +247,7 @@ TEST(ProgramIconFiles, DiscOnTransparentSquare) {
             EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << size;
         }
         // Bright-green rim at the top, dark green inside above the name.
-        const QRgb rim = icon.pixel(size / 2, std::max(1, size / 40));
+        const QRgb rim = icon.pixel(size / 2, size / 64);
         EXPECT_GT(qGreen(rim), 200) << size;
         EXPECT_LT(qRed(rim), 100) << size;
         const QRgb inside = icon.pixel(size / 2, size / 5);
@@ -265,16 +266,39 @@ TEST(ProgramIconFiles, DiscOnTransparentSquare) {
     }
 }
 
+// Every size is the design with one design pixel for each of its own: nothing blurred, no colour
+// the design does not have.
+TEST(ProgramIconFiles, EverySizeIsTheDesignNearestNeighbour) {
+    const QImage design = loadAsset(QString("icon%1.png").arg(kIconDesignSize));
+    ASSERT_EQ(design.width(), kIconDesignSize);
+    for (int size : kIconSizes) {
+        const QImage icon = loadAsset(QString("icon%1.png").arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        int wrong = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int sx = (2 * x + 1) * kIconDesignSize / (2 * size);
+                const int sy = (2 * y + 1) * kIconDesignSize / (2 * size);
+                wrong += icon.pixel(x, y) != design.pixel(sx, sy) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "icon" << size << ".png";
+    }
+}
+
 TEST(DesktopEntryFile, NamesTheProgramAndItsIcon) {
-    QFile file(assetPath("pomuru.desktop"));
+    QFile file(QStringLiteral(POMURU_DESKTOP_FILE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "[Desktop Entry]");
-    for (const char* expected : {"Type=Application", "Name=pomuru", "Name[ja]=ぽむる",
-                                 "Exec=pomuru", "Icon=pomuru", "Categories=Game;Simulation;"}) {
+    // From the menu the working directory is the home folder: the tank goes to the data folder.
+    for (const char* expected :
+         {"Type=Application", "Name=pomuru", "Name[ja]=ぽむる", "Exec=pomuru --data-home",
+          "Icon=" POMURU_APP_ID, "Categories=Game;Simulation;"}) {
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
     }
+    EXPECT_TRUE(QString(POMURU_DESKTOP_FILE).endsWith("/" POMURU_APP_ID ".desktop"));
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -295,6 +319,14 @@ TEST(CommittedPictures, MatchWhatTheGeneratorWrites) {
     for (const auto& [name, picture] : pictures) {
         saveBmp(picture, scratch.filePath(name));
         EXPECT_EQ(fileBytes(scratch.filePath(name)), fileBytes(assetPath(name)))
+            << name.toStdString() << " is stale: rerun pomuru-make-assets assets";
+    }
+    // PNG bytes depend on the compressor, so the icons are compared pixel by pixel.
+    const QImage design = programIconDesign(kanaFont());
+    for (int size : kIconSizes) {
+        const QString name = QString("icon%1.png").arg(size);
+        EXPECT_EQ(nearestNeighbour(design, size).convertToFormat(QImage::Format_ARGB32),
+                  loadAsset(name))
             << name.toStdString() << " is stale: rerun pomuru-make-assets assets";
     }
 }

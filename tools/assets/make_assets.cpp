@@ -18,7 +18,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: pomuru-make-assets OUTPUT_DIR [--preview FILE.png]\n"
-                 "  writes sprites.bmp, the toolbar pictures and icon32..256.png to OUTPUT_DIR;\n"
+                 "  writes sprites.bmp, the toolbar pictures and icon16..256.png to OUTPUT_DIR;\n"
                  "  --preview also writes the sprites ANDed into a sample tank\n");
     return 2;
 }
@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
         for (const ToolbarPicture& button : toolbarPictures()) {
             saveBmp(button.picture, out.filePath(button.fileName));
         }
+        const QImage design = programIconDesign(font);
         for (int size : kIconSizes) {
-            savePng(programIcon(size, font), out.filePath(QString("icon%1.png").arg(size)));
+            savePng(nearestNeighbour(design, size), out.filePath(QString("icon%1.png").arg(size)));
         }
         if (args.size() == 4) {
             savePng(tankPreview(indexed256(sheet)), args[3]);

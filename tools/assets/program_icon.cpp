@@ -8,7 +8,6 @@
 #include <QRadialGradient>
 #include <QRawFont>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace pomuru::assets {
@@ -44,14 +43,15 @@ QFont kanaFont() {
     return font;
 }
 
-QImage programIcon(int size, const QFont& font) {
+QImage programIconDesign(const QFont& font) {
+    const int size = kIconDesignSize;
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
 
     const double s = size;
-    const double rim = std::max(1.6, s / 17.0);
+    const double rim = s / 17.0;
     const QRectF disc(rim / 2.0, rim / 2.0, s - rim, s - rim);
     QRadialGradient body(QPointF(s * 0.4, s * 0.35), s * 0.62);
     body.setColorAt(0.0, QColor(0, 135, 20));
@@ -60,34 +60,39 @@ QImage programIcon(int size, const QFont& font) {
     painter.setBrush(body);
     painter.drawEllipse(disc);
 
+    // The name fitted to the disc's inner width, with strokes bold enough that every size down to
+    // 24 pixels, taking one design pixel for each of its own, still keeps each stroke.
     const QColor yellow(255, 235, 0);
     const double inner = s - 2.0 * rim;
-    // The name's outline fitted to the disc's inner width. Small icons set the kana closer, fill
-    // the width and thicken the strokes, since a dark edge would eat the few pixels each stroke
-    // has.
-    const bool small = size <= 32;
     QFont face(font);
-    if (small) {
-        face.setLetterSpacing(QFont::PercentageSpacing, 93.0);
-    }
+    face.setLetterSpacing(QFont::PercentageSpacing, 95.0);
     QPainterPath name;
     name.addText(0.0, 0.0, face, programName());
     const QRectF bounds = name.boundingRect();
-    const double scale = inner * (small ? 1.0 : 0.84) / bounds.width();
+    const double scale = inner * 0.92 / bounds.width();
     QTransform place;
     place.translate(s / 2.0, s / 2.0);
     place.scale(scale, scale);
     place.translate(-bounds.center().x(), -bounds.center().y());
     const QPainterPath text = place.map(name);
-    if (small) {
-        painter.setPen(QPen(yellow, 0.85, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    } else {
-        painter.strokePath(
-            text, QPen(QColor(0, 45, 5), s / 40.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setPen(QPen(yellow, s / 160.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
+    painter.strokePath(
+        text, QPen(QColor(0, 45, 5), s / 20.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(yellow, s / 40.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(yellow);
     painter.drawPath(text);
+    return icon;
+}
+
+QImage nearestNeighbour(const QImage& design, int size) {
+    QImage icon(size, size, design.format());
+    const int from = design.width();
+    for (int y = 0; y < size; ++y) {
+        const int sy = (2 * y + 1) * from / (2 * size);
+        for (int x = 0; x < size; ++x) {
+            const int sx = (2 * x + 1) * from / (2 * size);
+            icon.setPixel(x, y, design.pixel(sx, sy));
+        }
+    }
     return icon;
 }
 

@@ -7,7 +7,10 @@
 
 namespace pomuru::assets {
 
-inline constexpr int kIconSizes[] = {32, 64, 128, 256};
+// The sizes a desktop asks for, and the one size the icon is designed at; every other size takes
+// the design pixel nearest to each of its pixels' centres, so no size is blurred.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int kIconDesignSize = 256;
 
 QString programName();
 
@@ -15,7 +18,10 @@ QString programName();
 // installed or lacks one of the kana, so the icon never shows substitute glyphs.
 QFont kanaFont();
 
-// A square picture, transparent outside the disc.
-QImage programIcon(int size, const QFont& font);
+// The icon at its design size, a square picture transparent outside the disc.
+QImage programIconDesign(const QFont& font);
+
+// `design` at `size` x `size`: pixel (x, y) is the design's pixel under its centre.
+QImage nearestNeighbour(const QImage& design, int size);
 
 }  // namespace pomuru::assets

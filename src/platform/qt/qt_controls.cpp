@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <vector>
 
+#include "platform/qt/qt_crisp_pixmap.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
@@ -17,7 +18,7 @@ QtPictureButton::QtPictureButton(std::shared_ptr<QtProgram> program, QWidget* cl
                                  const QRect& pixels, const QtPicture& picture)
     : program_(std::move(program)), button_(new QToolButton(client)) {
     button_->setGeometry(pixels);
-    button_->setIcon(QIcon(QPixmap::fromImage(picture.image())));
+    button_->setIcon(crispIcon(picture.image(), button_->devicePixelRatioF()));
     button_->setIconSize(picture.image().size());
     button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // Toolbar buttons do not take the keyboard from the tank.
@@ -106,7 +107,7 @@ void QtLabel::Refresh() {
 QtImageBox::QtImageBox(std::shared_ptr<QtProgram> program, QWidget* client, QPoint topLeft,
                        const QtPicture& picture)
     : program_(std::move(program)), label_(new QLabel(client)) {
-    label_->setPixmap(QPixmap::fromImage(picture.image()));
+    label_->setPixmap(crispPixmap(picture.image(), label_->devicePixelRatioF()));
     label_->setGeometry(QRect(topLeft, picture.image().size()));
     label_->show();
 }

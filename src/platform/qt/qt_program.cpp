@@ -39,7 +39,7 @@ void QtProgram::addTimer(QTimer* timer) {
     timers_.emplace_back(timer);
 }
 
-void QtProgram::end() {
+void QtProgram::end(int exitStatus) {
     if (ended_) {
         return;
     }
@@ -54,13 +54,14 @@ void QtProgram::end() {
             window->close();
         }
     }
+    // exit() ends only the loops running now (a message box's among them); the queued one ends
+    // the main loop too when it has not started yet.
     if (QThread::currentThread()->loopLevel() > 0) {
-        QCoreApplication::quit();
-    } else {
-        // quit() does nothing before the event loop runs; this one waits for it.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        QCoreApplication::exit(exitStatus);
     }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitStatus] { QCoreApplication::exit(exitStatus); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace pomuru::platform

@@ -48,7 +48,7 @@ class QtProgram {
     void addTimer(QTimer* timer);
 
     // No handler runs again; timers stop, windows close and the event loop is asked to quit.
-    void end();
+    void end(int exitStatus);
 
   private:
     double twipsPerPixelX_;

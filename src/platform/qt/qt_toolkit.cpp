@@ -79,8 +79,8 @@ MessageService& QtToolkit::messages() {
     return *messages_;
 }
 
-void QtToolkit::endProgram() {
-    program_->end();
+void QtToolkit::endProgram(int exitStatus) {
+    program_->end(exitStatus);
 }
 
 bool QtToolkit::endRequested() const {

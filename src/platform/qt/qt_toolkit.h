@@ -29,7 +29,7 @@ class QtToolkit : public Toolkit {
     ScreenMetrics screen() const override;
     MessageService& messages() override;
 
-    void endProgram() override;
+    void endProgram(int exitStatus) override;
     // For tests: whether endProgram has been called.
     bool endRequested() const;
 

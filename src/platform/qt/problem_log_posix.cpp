@@ -1,0 +1,24 @@
+// Problems on standard error and in the system log through syslog(), which the journal takes in.
+#include <syslog.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/problem_log.h"
+
+namespace pomuru::platform {
+
+void logProblem(std::string_view text) {
+    std::fprintf(stderr, "pomuru: %.*s\n", static_cast<int>(text.size()), text.data());
+    std::fflush(stderr);
+}
+
+void logProblemToSystem(std::string_view text) {
+    logProblem(text);
+    const std::string line(text);
+    ::openlog("pomuru", LOG_PID, LOG_USER);
+    ::syslog(LOG_ERR, "%s", line.c_str());
+    ::closelog();
+}
+
+}  // namespace pomuru::platform

@@ -1,0 +1,51 @@
+// Storing the tank while the program runs, so a crash or a power cut loses minutes, not weeks.
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/problem_log.h"
+#include "ui/form1.h"
+
+namespace pomuru::ui {
+
+namespace {
+
+constexpr int kAutosaveMs = 5 * 60 * 1000;
+// Lets tests store within their time: a whole number of milliseconds.
+constexpr const char* kAutosaveOverride = "POMURU_AUTOSAVE_MS";
+
+int autosaveInterval() {
+    const char* text = std::getenv(kAutosaveOverride);
+    if (text == nullptr) {
+        return kAutosaveMs;
+    }
+    const std::string_view value = text;
+    int ms = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ms);
+    if (error != std::errc() || end != value.data() + value.size() || ms <= 0) {
+        platform::logProblem(std::string(kAutosaveOverride) +
+                             " is not a positive whole number: " + std::string(value));
+        return kAutosaveMs;
+    }
+    return ms;
+}
+
+}  // namespace
+
+void Form1::startAutosave() {
+    autosaveTimer_ = toolkit_.createTimer(autosaveInterval(), true);
+    autosaveTimer_->onTimer = [this] { autosave(); };
+}
+
+void Form1::autosave() {
+    if (ending_ || !loaded_) {
+        return;
+    }
+    platform::FileError error;
+    if (!storeTank(error)) {
+        // Said once per turn; the next turn tries again.
+        platform::logProblem("the tank is not stored now: " + error.message);
+    }
+}
+
+}  // namespace pomuru::ui

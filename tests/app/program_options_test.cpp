@@ -1,0 +1,89 @@
+// The real program's options: answers without a display, keeps the tank where --dir says, and
+// refuses a folder it cannot use without touching any tank.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "command_line.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace pomuru::testing {
+namespace {
+
+std::string tank() {
+    std::string text = "321,0,0,1000,400,,,,#TRUE#,#FALSE#,0\r\n900,2000,7\r\n";
+    for (int i = 1; i < 101; ++i) {
+        text += "0,0,0\r\n";
+    }
+    return text;
+}
+
+// Without any display, as from a text console.
+std::vector<std::string> bare(std::vector<std::string> args) {
+    std::vector<std::string> all{"-u", "DISPLAY",         "-u",          "WAYLAND_DISPLAY",
+                                 "-u", "QT_QPA_PLATFORM", POMURU_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
+TEST(ProgramOptions, AnswerWithoutADisplay) {
+    struct Case {
+        const char* option;
+        int status;
+        std::string out;  // found in standard output
+        std::string err;  // found in standard error
+    };
+    const Case cases[] = {
+        {"--help", 0, "--data-home", ""},
+        {"--version", 0, pomuru::app::versionText(), ""},
+        {"--bogus", 2, "", "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ChildProcess program("/usr/bin/env", bare({c.option}), dir);
+        ASSERT_TRUE(program.started());
+        EXPECT_EQ(program.wait(20), c.status) << c.option << ": " << program.err();
+        EXPECT_NE(program.out().find(c.out), std::string::npos)
+            << c.option << ": " << program.out();
+        EXPECT_NE(program.err().find(c.err), std::string::npos)
+            << c.option << ": " << program.err();
+    }
+}
+
+TEST(ProgramOptions, DirKeepsTheTankThere) {
+    TempDir here;
+    TempDir tankFolder;
+    tankFolder.write("pomuru.dat", tank());
+    ChildProcess program(POMURU_PROGRAM, {"--dir", tankFolder.path().string()}, here,
+                         {"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_TRUE(program.started());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait(20), 0) << program.err();
+    const std::string stored = tankFolder.read("pomuru.dat");
+    EXPECT_EQ(stored.substr(0, 9), "321,0,0,1");
+    EXPECT_EQ(stored.find(",400,"), std::string::npos) << "the tank was not stored: " << stored;
+    EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat")));
+}
+
+// The message box waits for a person, so the test reads standard error and ends the program.
+TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
+    TempDir here;
+    here.write("blocker", "a file, not a folder");
+    ChildProcess program(POMURU_PROGRAM, {"--data-home"}, here,
+                         {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker")});
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.wait(3), -1) << "no message box waited: " << program.err();
+    EXPECT_NE(program.err().find("cannot make the folder " + here.file("blocker") + "/pomuru"),
+              std::string::npos)
+        << program.err();
+    EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat")));
+    EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat.broken")));
+}
+
+}  // namespace
+}  // namespace pomuru::testing

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The program on a Wayland session, on weston's headless backend in a runtime folder of its own.
+# With Xwayland it must use the X server (its window shows there); without, it must run on
+# Wayland, say so once on standard error, and still tick and store its tank on SIGTERM.
+# Usage: check_wayland.sh PROGRAM xwayland|wayland
+set -euo pipefail
+program=$(realpath "$1")
+mode=$2
+source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/run_installed.sh"
+
+command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+runtime="$work/runtime"
+mkdir -m 700 "$runtime"
+socket="pomuru-check-$$"
+weston_options=(--backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config
+                --log="$work/weston.log")
+[ "$mode" = xwayland ] && weston_options+=(--xwayland)
+XDG_RUNTIME_DIR="$runtime" weston "${weston_options[@]}" >"$work/weston.out" 2>&1 &
+weston_pid=$!
+stop_weston() {
+    kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+    cleanup
+}
+trap stop_weston EXIT
+
+x_display=
+for _ in $(seq 100); do
+    if [ -S "$runtime/$socket" ]; then
+        if [ "$mode" != xwayland ]; then
+            break
+        fi
+        x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+        [ -n "$x_display" ] && break
+    fi
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -S "$runtime/$socket" ] || { [ "$mode" = xwayland ] && [ -z "$x_display" ]; }; then
+    echo "SKIP: weston did not start ($mode): $(tail -5 "$work/weston.log" "$work/weston.out" 2>/dev/null)"
+    exit 77
+fi
+
+mkdir "$work/here"
+write_tank "$work/here/pomuru.dat"
+environment=(env -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket")
+[ -n "$x_display" ] && environment+=(DISPLAY="$x_display")
+(cd "$work/here" && exec "${environment[@]}" "$program") >"$work/run.out" 2>"$work/run.err" &
+pid=$!
+ended() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    fail "$*: $(cat "$work/run.err")"
+}
+
+if [ "$mode" = xwayland ]; then
+    # Its window on the X server proves the X11 backend: on Wayland it would not be there.
+    DISPLAY="$x_display" wait_for_window "ぽむる" 20 || ended "no window on Xwayland $x_display"
+    sleep 1
+else
+    sleep 2  # start-up and a few ticks
+    kill -0 "$pid" 2>/dev/null || ended "it did not keep running on Wayland"
+fi
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "ended with $status on SIGTERM: $(cat "$work/run.err")"
+head -1 "$work/here/pomuru.dat" | grep -q '^321,0,0,1' || fail "stored: $(head -1 "$work/here/pomuru.dat")"
+! head -1 "$work/here/pomuru.dat" | grep -q ',400,' || fail "the ball did not sink"
+
+notices=$(grep -c "running on Wayland" "$work/run.err" || true)
+if [ "$mode" = xwayland ]; then
+    [ "$notices" -eq 0 ] || fail "told Wayland although Xwayland was there: $(cat "$work/run.err")"
+else
+    [ "$notices" -eq 1 ] || fail "the Wayland notice came $notices times: $(cat "$work/run.err")"
+fi
+echo "PASS: $mode${x_display:+ on $x_display}; standard error: $(cat "$work/run.err")"

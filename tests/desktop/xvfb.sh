@@ -1,0 +1,43 @@
+# Shell helpers for the desktop checks: a private Xvfb, and a temporary folder, both removed on exit.
+# Source it; then call start_xvfb [extra Xvfb options...].
+
+# Sanitizer builds: leaks inside the system's libraries are not ours to find.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pomuru-check-XXXXXX")
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY (-noreset: settings such as Xft.dpi outlive
+# the client that set them); exits 77 (skipped) when it cannot start.
+start_xvfb() {
+    command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if [ -s "$work/display" ]; then
+            DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+            export DISPLAY
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")"
+    exit 77
+}
