@@ -2,16 +2,19 @@
 # Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
 set -euo pipefail
 
-# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark. Run: the Japanese gothic
-# font the windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private
-# X server and Wayland compositor, the desktop-file and AppStream validators, man, and what CPack
-# needs to compute the package's dependencies.
+# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
+# through which windows ask the window manager for their place. Run: the Japanese gothic font the
+# windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server
+# with a window manager and the tools that drive and look at windows, a Wayland compositor, the
+# desktop-file and AppStream validators, man, and what CPack needs to compute the package's
+# dependencies.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
-    xvfb x11-utils x11-xserver-utils weston xwayland
+    libxcb1-dev pkg-config
+    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
     desktop-file-utils appstream man-db dpkg-dev file
 )
 

@@ -17,4 +17,8 @@ constexpr Rgb RGB(int r, int g, int b) {
                static_cast<std::uint8_t>(b)};
 }
 
+// The button-face grey: the face of picture buttons (their pictures are drawn on it) and the
+// back colour a surface has unless it is given one.
+inline constexpr Rgb kButtonFace = RGB(192, 192, 192);
+
 }  // namespace pomuru::platform

@@ -14,19 +14,22 @@ namespace pomuru::platform {
 
 enum class SurfaceBorder {
     None,
-    Sunken,  // two pixels each side: a grey and a dark ring above and left, light ones below and right
+    // Two pixels each side: a grey and a dark ring above and left, light ones below and right.
+    Sunken,
 };
 
 struct SurfaceStyle {
-    Rgb backColour = RGB(192, 192, 192);
+    Rgb backColour = kButtonFace;
     SurfaceBorder border = SurfaceBorder::Sunken;
     bool autoRedraw = false;
 };
 
-// Mouse buttons as the handlers receive them: 1 left, 2 right, 4 middle.
+// Mouse buttons as the handlers receive them: 1 left, 2 right, 4 middle, 8 any further button
+// (back, forward and the rest), so that every press reaches the program.
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
+inline constexpr int kFurtherButton = 8;
 
 class Surface {
   public:

@@ -42,7 +42,7 @@ class Window {
     virtual void setHeight(double twips) = 0;
     // The inner (client) area below the menu bar.
     virtual void setClientSize(double width, double height) = 0;
-    
+
     virtual std::string Caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;
     virtual void setIcon(const Picture& icon) = 0;
@@ -65,6 +65,9 @@ class Window {
     virtual ImageBox& addImageBox(double left, double top, const Picture& picture) = 0;
     // A top-level menu on the window's menu bar (created on first use).
     virtual MenuItem& addMenu(std::string_view caption) = 0;
+    // The menu bar's titles in this font whatever the desktop's menu font, so that they fit a
+    // window of fixed width.
+    virtual void setMenuFont(const FontSpec& font) = 0;
 
     // The user closed the window through its title bar.
     std::function<void()> onUnload;

@@ -89,6 +89,7 @@ void Form1::buildLayout() {
 }
 
 void Form1::buildMenus() {
+    window->setMenuFont(render::tankFont());
     menu.config = &window->addMenu(text::kConfig);
     menu.initial = &menu.config->addItem(text::kInitial);
     menu.disp = &menu.config->addItem(text::kDisp);

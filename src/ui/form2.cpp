@@ -28,6 +28,8 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 
     Command1 = &window->addCommandButton(2760, 1200, 1095, 375, text::kBack, false, false);
     Command1->onClick = [this] { Command1_Click(); };
+    // The window has no close button; where a window manager draws one anyway, it works like 戻る.
+    window->onUnload = [this] { Command1_Click(); };
 }
 
 void Form2::Command1_Click() {

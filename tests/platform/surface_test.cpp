@@ -131,6 +131,22 @@ TEST_F(SurfaceTest, TransientLayerShowsOverTheImageAndSurvivesRepaints) {
     EXPECT_EQ(at(0, 0), QColor(128, 128, 128)) << "the sunken frame";
 }
 
+TEST_F(SurfaceTest, HidingItsWindowDropsTheTransientLayerAndKeepsTheImage) {
+    Surface& s = makeSurface(20, 10);
+    window->Show();
+    s.fillBox(0, 0, px(10), py(10), kFloor);  // persistent, left half
+    s.setAutoRedraw(false);
+    s.fillBox(px(10), 0, px(20), py(10), kBlue);  // transient, right half
+    ASSERT_EQ(s.shownPixel(15, 5), kBlue);
+    window->Hide();
+    window->Show();
+    EXPECT_EQ(s.shownPixel(5, 5), kFloor);
+    EXPECT_EQ(s.shownPixel(15, 5), kWater) << "transient drawing outlived the hidden window";
+    s.fillBox(px(10), 0, px(12), py(10), kBlue);  // drawing after showing again shows
+    EXPECT_EQ(s.shownPixel(11, 5), kBlue);
+    window->Hide();
+}
+
 TEST_F(SurfaceTest, FillBoxCoversPixelsWhoseCentresLieInside) {
     struct Case {
         double x1, x2;   // in pixels of twips
@@ -362,7 +378,10 @@ TEST_F(SurfaceTest, MouseEventsArriveInDrawingTwips) {
         int code, shift;
     } presses[] = {{Qt::LeftButton, Qt::NoModifier, 1, 0},
                    {Qt::RightButton, Qt::ShiftModifier, 2, 1},
-                   {Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, 4, 6}};
+                   {Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, 4, 6},
+                   {Qt::BackButton, Qt::NoModifier, 8, 0},
+                   {Qt::ForwardButton, Qt::NoModifier, 8, 0},
+                   {Qt::ExtraButton4, Qt::ShiftModifier, 8, 1}};
     for (const Press& p : presses) {
         downs.clear();
         send(QEvent::MouseButtonPress, p.button, p.button, p.modifiers, QPointF(12, 7));

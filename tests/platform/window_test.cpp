@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -193,6 +194,61 @@ TEST_F(WindowTest, PictureButtonShowsItsPictureAndRaisesClick) {
     button.setEnabled(true);
     window->setEnabled(false);
     EXPECT_TRUE(button.Enabled()) << "its own setting, not its window's";
+}
+
+// The pictures are drawn on the button-face grey, so the button's own face must be that grey too
+// or each picture shows as a square on it.
+TEST_F(WindowTest, PictureButtonFaceIsTheGreyItsPictureIsDrawnOn) {
+    const QtPicture picture = makePicture(16, 16, [](int, int) { return kButtonFace; });
+    PictureButton& button = window->addPictureButton(px(0), py(0), 375, 345, picture);
+    QToolButton& widget = *dynamic_cast<QtPictureButton&>(button).widget();
+    window->Show();
+    const QImage face = widget.grab().toImage();
+    const qreal r = face.devicePixelRatio();
+    // Beside the centred picture, inside the button's edge.
+    const QColor beside(face.pixel(static_cast<int>(2 * r), static_cast<int>(face.height() / 2)));
+    const QColor picturePixel(
+        face.pixel(static_cast<int>(face.width() / 2), static_cast<int>(face.height() / 2)));
+    EXPECT_EQ(picturePixel, QColor(192, 192, 192));
+    EXPECT_EQ(beside, QColor(192, 192, 192)) << beside.name().toStdString();
+    window->Hide();
+}
+
+// A desktop (here an application style sheet) with a larger menu font does not widen the titles.
+TEST_F(WindowTest, MenuFontHoldsAgainstTheDesktopsMenuFont) {
+    const QString sheetBefore = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QMenuBar { font-size: 16pt; }"));
+    window->setMenuFont(FontSpec{"IPAGothic", 9});
+    window->addMenu("状態を見る");
+    QMenuBar& bar = *qt(*window).menuBar();
+    bar.ensurePolished();
+    EXPECT_DOUBLE_EQ(bar.font().pointSizeF(), 9);
+    EXPECT_EQ(QFontInfo(bar.font()).family(), QStringLiteral("IPAGothic"));
+    qApp->setStyleSheet(sheetBefore);
+}
+
+// A window shows where the program put it, and shown again after hiding, where it stood.
+TEST_F(WindowTest, PlacesReadBackAndHoldAcrossHiding) {
+    window->setClientSize(px(100), py(80));
+    EXPECT_DOUBLE_EQ(window->Left(), 0) << "a never-shown window stands at the origin";
+    window->setLeft(px(40));
+    window->setTop(py(30));
+    EXPECT_DOUBLE_EQ(window->Left(), px(40)) << "read back before the window shows";
+    window->Show();
+    QWidget& widget = *qt(*window).widget();
+    EXPECT_TRUE(
+        processEventsUntil([&] { return widget.frameGeometry().topLeft() == QPoint(40, 30); }));
+    window->setLeft(px(70));
+    EXPECT_DOUBLE_EQ(window->Left(), px(70)) << "read back at once while the window shows";
+    EXPECT_TRUE(
+        processEventsUntil([&] { return widget.frameGeometry().topLeft() == QPoint(70, 30); }));
+    window->Hide();
+    EXPECT_DOUBLE_EQ(window->Left(), px(70));
+    EXPECT_DOUBLE_EQ(window->Top(), py(30));
+    window->Show();
+    EXPECT_TRUE(
+        processEventsUntil([&] { return widget.frameGeometry().topLeft() == QPoint(70, 30); }));
+    window->Hide();
 }
 
 TEST_F(WindowTest, LabelKeepsCaptionFontWrapAndVisibility) {

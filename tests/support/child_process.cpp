@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -29,7 +31,15 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (char** e = environ; *e != nullptr; ++e) {
-        envp.push_back(*e);
+        // An entry given by the test takes the place of the test's own of the same name.
+        const std::string_view name =
+            std::string_view(*e).substr(0, std::string_view(*e).find('='));
+        const bool replaced = std::any_of(
+            environment.begin(), environment.end(),
+            [&](const auto& o) { return std::string_view(o).substr(0, o.find('=')) == name; });
+        if (!replaced) {
+            envp.push_back(*e);
+        }
     }
     for (const std::string& entry : environment) {
         envp.push_back(const_cast<char*>(entry.c_str()));

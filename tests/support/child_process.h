@@ -13,7 +13,8 @@ namespace pomuru::testing {
 class ChildProcess {
   public:
     // Starts `program` with `args` in `dir`, standard output and error caught in files there;
-    // `environment` entries ("NAME=value") are added to the test's own.
+    // `environment` entries ("NAME=value") are added to the test's own, replacing those of the same
+    // name.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const TempDir& dir, const std::vector<std::string>& environment = {});
     // A child still running is killed.
@@ -22,6 +23,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void signal(int signalNumber) const;
     // Waits for the child to end, killing it after `seconds`; its exit status, or -1 when it did
     // not exit by itself.

@@ -75,6 +75,38 @@ TEST_F(TankWindowTest, StatusWindowPausesTheTickUntilBack) {
     EXPECT_FALSE(form().Timer2->Enabled());
 }
 
+// Opened again after two water changes, the status window shows the shorter bars only: the longer
+// ones of the first opening went with the hidden window.
+TEST_F(TankWindowTest, ReopenedStatusWindowShowsOnlyTheNewBars) {
+    startWithFile(freshTankFile());
+    state().fertilizer = 80;
+    state().dirt = 40;
+    form().jotai_Click();
+    ui::Form2& status = form().form2();
+    const double tpp = state().pixelx;
+    const platform::Rgb green = platform::RGB(0, 255, 0);
+    ASSERT_TRUE(barCovers(*status.Picture1, 0.6, green, tpp));
+    status.Command1->click();
+    form().mizukae_Click();
+    form().mizukae_Click();
+    form().jotai_Click();
+    EXPECT_TRUE(barCovers(*status.Picture1, 0.1, green, tpp));
+    EXPECT_FALSE(barCovers(*status.Picture1, 0.6, green, tpp));
+    EXPECT_FALSE(barCovers(*status.Picture2, 0.3, platform::RGB(180, 0, 0), tpp));
+    status.Command1->click();
+}
+
+// Where a window manager draws a close button on the status window anyway, it works like 戻る.
+TEST_F(TankWindowTest, StatusWindowsCloseButtonWorksLikeBack) {
+    startWithFile(freshTankFile());
+    form().jotai_Click();
+    ui::Form2& status = form().form2();
+    status.window->onUnload();
+    EXPECT_FALSE(status.window->Visible());
+    EXPECT_TRUE(form().Timer1->Enabled());
+    EXPECT_TRUE(form().window->Enabled());
+}
+
 TEST(VersionCaption, HasTheSignBlankAndTwoMinorDigits) {
     EXPECT_EQ(ui::versionCaption(platform::ProgramVersion{1, 80}), "Ver.  1.80");
     EXPECT_EQ(ui::versionCaption(platform::ProgramVersion{2, 5}), "Ver.  2.05");

@@ -21,6 +21,16 @@ QtPictureButton::QtPictureButton(std::shared_ptr<QtProgram> program, QWidget* cl
     button_->setIcon(crispIcon(picture.image(), button_->devicePixelRatioF()));
     button_->setIconSize(picture.image().size());
     button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // A flat face of the grey the pictures are drawn on, under a raised edge, so each picture sits
+    // on it without a seam whatever the style's own shading.
+    const QString grey =
+        QStringLiteral("rgb(%1, %2, %3)").arg(kButtonFace.r).arg(kButtonFace.g).arg(kButtonFace.b);
+    button_->setStyleSheet(
+        QStringLiteral("QToolButton { background-color: %1; border: 1px solid;"
+                       " border-color: white rgb(128, 128, 128) rgb(128, 128, 128) white; }"
+                       "QToolButton:pressed {"
+                       " border-color: rgb(128, 128, 128) white white rgb(128, 128, 128); }")
+            .arg(grey));
     // Toolbar buttons do not take the keyboard from the tank.
     button_->setFocusPolicy(Qt::NoFocus);
     button_->show();

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_surface.h"
 
 #include <QFontMetricsF>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -372,6 +373,11 @@ void QtSurface::drawSunkenBorder(QPainter& painter) const {
     ring(1, QColor(64, 64, 64), QColor(212, 208, 200));
 }
 
+void QtSurface::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    transient_.fill(Qt::transparent);
+}
+
 void QtSurface::paintEvent(QPaintEvent* event) {
     if (paintedRegions_.size() >= kPaintRecordLimit) {
         paintedRegions_.erase(paintedRegions_.begin());
@@ -417,6 +423,9 @@ int buttonCode(Qt::MouseButtons buttons) {
     }
     if (buttons & Qt::MiddleButton) {
         code |= kMiddleButton;
+    }
+    if (buttons & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) {
+        code |= kFurtherButton;
     }
     return code;
 }

@@ -83,6 +83,9 @@ class QtSurface : public QWidget, public Surface {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Transient drawing is lost when the surface or its window is hidden: shown again, the
+    // surface holds only its persistent image.
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

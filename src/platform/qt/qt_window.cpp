@@ -6,16 +6,25 @@
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
+#include "platform/qt/qt_x11.h"
 
 namespace pomuru::platform {
 
 namespace {
+
+// How long after showing a window is watched for the manager's placement, asking again for its
+// place until it stands there.
+constexpr int kSettleChecks = 60;
+constexpr int kPlacementHeldChecks = 3;
+constexpr int kSettleIntervalMs = 50;
 
 Qt::WindowFlags flagsFor(const WindowStyle& style) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -35,6 +44,17 @@ Qt::WindowFlags flagsFor(const WindowStyle& style) {
         }
     }
     return flags;
+}
+
+// What the window asks of the manager's title bar: Qt's flags say it for most managers, and
+// _MOTIF_WM_HINTS (with explicit decorations) for those that read only that.
+x11::TitleBar titleBarFor(const WindowStyle& style) {
+    x11::TitleBar bar;
+    bar.resizable = style.border == BorderStyle::SizableNoControlBox;
+    bar.closeButton = style.controlBox;
+    bar.minimizeButton =
+        style.controlBox && style.minButton && style.border == BorderStyle::FixedSingle;
+    return bar;
 }
 
 }  // namespace
@@ -76,7 +96,10 @@ QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
         }
     };
     // A window manager tells the frame's size only after the window shows, often with a move.
-    widget_->onMove = [this] { fitOuterRequest(); };
+    widget_->onMove = [this] {
+        fitOuterRequest();
+        settlePlacement();
+    };
     program_->addWindow(widget_.get());
     fitToClient(QSize(320, 240));
 }
@@ -133,24 +156,104 @@ void QtWindow::menuBarChanged() {
 }
 
 double QtWindow::Left() const {
-    return widget_->frameGeometry().x() * program_->twipsPerPixelX();
+    return outerTopLeft().x() * program_->twipsPerPixelX();
 }
 double QtWindow::Top() const {
-    return widget_->frameGeometry().y() * program_->twipsPerPixelY();
+    return outerTopLeft().y() * program_->twipsPerPixelY();
 }
 double QtWindow::Width() const {
-    return widget_->frameGeometry().width() * program_->twipsPerPixelX();
+    return (widget_->width() + frameSize().width()) * program_->twipsPerPixelX();
 }
 double QtWindow::Height() const {
-    return widget_->frameGeometry().height() * program_->twipsPerPixelY();
+    return (widget_->height() + frameSize().height()) * program_->twipsPerPixelY();
 }
 
 void QtWindow::setLeft(double twips) {
-    widget_->move(toPixels(twips, program_->twipsPerPixelX()), widget_->pos().y());
+    placeAt(QPoint(toPixels(twips, program_->twipsPerPixelX()), outerTopLeft().y()));
 }
 
 void QtWindow::setTop(double twips) {
-    widget_->move(widget_->pos().x(), toPixels(twips, program_->twipsPerPixelY()));
+    placeAt(QPoint(outerTopLeft().x(), toPixels(twips, program_->twipsPerPixelY())));
+}
+
+QPoint QtWindow::outerTopLeft() const {
+    if (!placement_ && !shownOnce_) {
+        // A place read before the window first shows is where it will show, so a window placed
+        // by it (the mini window at start-up) stands at the same corner.
+        placement_ = widget_->frameGeometry().topLeft();
+    }
+    if (placement_) {
+        return *placement_;
+    }
+    return placedFramePosition().value_or(widget_->frameGeometry().topLeft());
+}
+
+// Made when first needed, once the window has its size: a native window made earlier and resized
+// later can come out a pixel short on a fractionally scaled screen.
+QWindow& QtWindow::nativeWindow() const {
+    widget_->winId();
+    return *widget_->windowHandle();
+}
+
+std::optional<QPoint> QtWindow::placedFramePosition() const {
+    if (widget_->windowHandle() == nullptr) {
+        return std::nullopt;
+    }
+    const QWindow& handle = *widget_->windowHandle();
+    if (x11::onX11()) {
+        return x11::mappedFramePosition(handle);
+    }
+    if (widget_->isVisible() && handle.isExposed()) {
+        return handle.framePosition();
+    }
+    return std::nullopt;
+}
+
+void QtWindow::placeAt(QPoint outer) {
+    placement_ = outer;
+    placementHeld_ = 0;
+    askForPlacement();
+}
+
+// With the frame known, the client's own place is asked for, which managers take as it is;
+// before, the frame's corner, which the manager turns into the client's place as it frames the
+// window.
+void QtWindow::askForPlacement() {
+    QWindow& handle = nativeWindow();
+    std::optional<QMargins> frame = x11::frameExtents(handle);
+    if (!x11::onX11() && shownOnce_) {
+        frame = handle.frameMargins();
+    }
+    if (frame && !frame->isNull()) {
+        handle.setPosition(*placement_ + QPoint(frame->left(), frame->top()));
+    } else {
+        handle.setFramePosition(*placement_);
+    }
+}
+
+void QtWindow::settlePlacement() {
+    if (!placement_ || !widget_->isVisible()) {
+        return;
+    }
+    const std::optional<QPoint> at = placedFramePosition();
+    if (!at) {
+        return;  // not yet mapped: the manager has not placed it
+    }
+    if (*at == *placement_) {
+        // Held for a few checks in a row, so a late resize by the manager cannot undo it unseen.
+        if (++placementHeld_ < kPlacementHeldChecks) {
+            return;
+        }
+        placement_.reset();
+        // From here on the client's own position is kept as it is when the window is resized.
+        QWindow& handle = nativeWindow();
+        const QMargins frame = x11::frameExtents(handle).value_or(handle.frameMargins());
+        handle.setPosition(*at + QPoint(frame.left(), frame.top()));
+        return;
+    }
+    placementHeld_ = 0;
+    // Asking again is harmless while the manager is still busy with the last request.
+    askForPlacement();
 }
 
 void QtWindow::setWidth(double twips) {
@@ -164,6 +267,9 @@ void QtWindow::setHeight(double twips) {
 }
 
 QSize QtWindow::frameSize() const {
+    if (!shownOnce_) {
+        return QSize(0, 0);
+    }
     return widget_->frameGeometry().size() - widget_->size();
 }
 
@@ -204,15 +310,43 @@ bool QtWindow::Visible() const {
 }
 
 void QtWindow::Show() {
-    widget_->show();
-    fitOuterRequest();
-    // A window manager puts its frame around the window a moment after it maps.
-    for (const int delayMs : {50, 300}) {
-        QTimer::singleShot(delayMs, widget_.get(), [this] { fitOuterRequest(); });
+    if (widget_->isVisible()) {
+        return;
     }
+    if (placement_) {
+        askForPlacement();
+    }
+    // Before mapping, so the manager reads them as it frames the window; again each time, as Qt
+    // writes its own whenever it makes the native window anew.
+    x11::askForTitleBar(nativeWindow(), titleBarFor(style_));
+    widget_->show();
+    shownOnce_ = true;
+    fitOuterRequest();
+    // A window manager places and frames the window a moment after it maps.
+    auto* settle = new QTimer(widget_.get());
+    settle->setInterval(kSettleIntervalMs);
+    QObject::connect(settle, &QTimer::timeout, settle, [this, settle, checks = 0]() mutable {
+        fitOuterRequest();
+        settlePlacement();
+        if (++checks >= kSettleChecks || !widget_->isVisible()) {
+            // A place the manager would not give is given up: where it put the window counts.
+            if (widget_->isVisible()) {
+                placement_.reset();
+            }
+            settle->deleteLater();
+        }
+    });
+    settle->start();
 }
 
 void QtWindow::Hide() {
+    if (!widget_->isVisible()) {
+        return;
+    }
+    // Shown again, the window comes back where it stood, wherever the user had moved it.
+    if (!placement_) {
+        placement_ = placedFramePosition().value_or(widget_->frameGeometry().topLeft());
+    }
     widget_->hide();
 }
 
@@ -265,12 +399,31 @@ MenuItem& QtWindow::addMenu(std::string_view caption) {
         // In the window, not in a desktop-wide global menu: the window's fixed size counts on it.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
+        applyMenuFont();
     }
     QAction* title = menuBar_->addAction(qtText(caption));
     menus_.push_back(
         std::make_unique<QtMenuItem>(program_, widget_.get(), title, [this] { menuBarChanged(); }));
     menuBarChanged();
     return *menus_.back();
+}
+
+void QtWindow::setMenuFont(const FontSpec& font) {
+    menuFont_ = font;
+    applyMenuFont();
+}
+
+// A style sheet of the bar's own outranks both the desktop's fonts and an application style sheet.
+void QtWindow::applyMenuFont() {
+    if (menuBar_ == nullptr || !menuFont_) {
+        return;
+    }
+    const QFont font = qtFont(*menuFont_);
+    menuBar_->setFont(font);
+    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { font-family: \"%1\"; font-size: %2pt; }")
+                                .arg(font.family())
+                                .arg(font.pointSizeF()));
+    menuBarChanged();
 }
 
 }  // namespace pomuru::platform

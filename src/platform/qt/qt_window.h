@@ -3,6 +3,11 @@
 // The outer size includes the menu bar and the window frame (known once the window has been
 // shown; before that it counts as no frame). Setting the outer width or height resizes the client
 // area so that the outer size matches.
+//
+// Left and Top place the frame's top-left corner. A window manager places a window as it maps it,
+// often after the program has asked for a place, so the place asked for is held, read back, and
+// asked for again once the manager has framed the window, until the window stands there. A hidden
+// window keeps the place it had, so it shows there again.
 #pragma once
 
 #include <optional>
@@ -10,6 +15,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +78,7 @@ class QtWindow : public Window {
                     const FontSpec& font, bool wordWrap) override;
     ImageBox& addImageBox(double left, double top, const Picture& picture) override;
     MenuItem& addMenu(std::string_view caption) override;
+    void setMenuFont(const FontSpec& font) override;
 
     // For tests: the widgets behind the window.
     QtWindowWidget* widget() const { return widget_.get(); }
@@ -87,7 +94,14 @@ class QtWindow : public Window {
     // has never been shown is known only once it shows.
     void fitOuterRequest();
     QSize frameSize() const;
+    QPoint outerTopLeft() const;
+    std::optional<QPoint> placedFramePosition() const;
+    QWindow& nativeWindow() const;
+    void placeAt(QPoint outer);
+    void askForPlacement();
+    void settlePlacement();
     void menuBarChanged();
+    void applyMenuFont();
     void closeRequested(QCloseEvent& event);
 
     std::shared_ptr<QtProgram> program_;
@@ -95,9 +109,14 @@ class QtWindow : public Window {
     std::string caption_;
     QSize clientSize_;  // pixels; the truth for the outer size, whatever the layout has done yet
     bool menuBarShown_ = false;
+    std::optional<FontSpec> menuFont_;
+    bool shownOnce_ = false;  // before, the frame counts as none
     // Outer sizes asked for by setWidth/setHeight, in pixels; kept until the client size is set.
     std::optional<int> outerWidth_;
     std::optional<int> outerHeight_;
+    // The frame's top-left asked for, in pixels, until the window stands there.
+    mutable std::optional<QPoint> placement_;
+    int placementHeld_ = 0;  // checks in a row that found the window there
     std::vector<std::unique_ptr<QtMenuItem>> menus_;
     std::vector<std::unique_ptr<QtPictureButton>> pictureButtons_;
     std::vector<std::unique_ptr<QtCommandButton>> commandButtons_;

@@ -1,0 +1,123 @@
+// X11 window-manager queries and hints through the Qt application's own X connection.
+#include "platform/qt/qt_x11.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace pomuru::platform::x11 {
+
+namespace {
+
+xcb_connection_t* connection() {
+    const auto* x11 = qGuiApp != nullptr
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> owned(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const auto reply = owned(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t nativeId(const QWindow& window) {
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+// Bits of the Motif window-manager hints that managers still read.
+constexpr uint32_t kHintFunctions = 1u << 0;
+constexpr uint32_t kHintDecorations = 1u << 1;
+constexpr uint32_t kFunctionResize = 1u << 1;
+constexpr uint32_t kFunctionMove = 1u << 2;
+constexpr uint32_t kFunctionMinimize = 1u << 3;
+constexpr uint32_t kFunctionClose = 1u << 5;
+constexpr uint32_t kDecorBorder = 1u << 1;
+constexpr uint32_t kDecorResizeHandle = 1u << 2;
+constexpr uint32_t kDecorTitle = 1u << 3;
+constexpr uint32_t kDecorMenu = 1u << 4;
+constexpr uint32_t kDecorMinimize = 1u << 5;
+
+}  // namespace
+
+bool onX11() {
+    return connection() != nullptr;
+}
+
+std::optional<QMargins> frameExtents(const QWindow& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window.handle() == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const auto reply = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, nativeId(window), extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
+        return std::nullopt;
+    }
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    // Stored as left, right, top, bottom.
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                    static_cast<int>(v[3]));
+}
+
+std::optional<QPoint> mappedFramePosition(const QWindow& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window.handle() == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_window_t id = nativeId(window);
+    const auto attributes =
+        owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+        return std::nullopt;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto at = owned(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, id, screen->root, 0, 0), nullptr));
+    if (!at) {
+        return std::nullopt;
+    }
+    const QMargins frame = frameExtents(window).value_or(QMargins());
+    return QPoint(at->dst_x - frame.left(), at->dst_y - frame.top());
+}
+
+void askForTitleBar(const QWindow& window, const TitleBar& titleBar) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window.handle() == nullptr) {
+        return;
+    }
+    uint32_t functions = kFunctionMove;
+    uint32_t decorations = kDecorBorder | kDecorTitle;
+    if (titleBar.resizable) {
+        functions |= kFunctionResize;
+        decorations |= kDecorResizeHandle;
+    }
+    if (titleBar.minimizeButton) {
+        functions |= kFunctionMinimize;
+        decorations |= kDecorMinimize;
+    }
+    if (titleBar.closeButton) {
+        functions |= kFunctionClose;
+        decorations |= kDecorMenu;
+    }
+    const uint32_t hints[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeId(window), motif, motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
+}  // namespace pomuru::platform::x11

@@ -1,0 +1,31 @@
+// The window manager's side of a top-level window on X11, read from and written to the X server
+// itself: where the manager really put the window, and which title-bar buttons the window asks
+// for. Off X11 every question answers "unknown" and every request does nothing.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <optional>
+
+class QWindow;
+
+namespace pomuru::platform::x11 {
+
+// Whether the program runs on an X server.
+bool onX11();
+
+// The frame's outer top-left on the screen, once the manager has mapped the window.
+std::optional<QPoint> mappedFramePosition(const QWindow& window);
+
+// The frame widths the manager announced for the window (_NET_FRAME_EXTENTS).
+std::optional<QMargins> frameExtents(const QWindow& window);
+
+// The title-bar buttons and frame functions a window asks of the manager (_MOTIF_WM_HINTS).
+struct TitleBar {
+    bool resizable = false;
+    bool minimizeButton = false;
+    bool closeButton = false;
+};
+void askForTitleBar(const QWindow& window, const TitleBar& titleBar);
+
+}  // namespace pomuru::platform::x11

@@ -1,0 +1,138 @@
+// Where the windows stand under a window manager: entering pocket mode puts the mini window at the
+// tank window's corner, first time or not, and leaving a mini mode shows the tank window where the
+// user left it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "program_on_desktop.h"
+
+namespace pomuru::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Placement : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!desktop.ready()) {
+            GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
+        }
+    }
+    XDesktop desktop;
+};
+
+// The window's outer top-left is at (x, y) within a pixel, and stays there: the manager may take a
+// moment to place a window, and a late move of its own must not undo the place.
+::testing::AssertionResult cornerAt(const ProgramOnDesktop& program, const std::string& title,
+                                    int x, int y) {
+    std::optional<ScreenRect> r;
+    const auto there = [&] {
+        r = program.outer(title);
+        return r && std::abs(r->x - x) <= 1 && std::abs(r->y - y) <= 1;
+    };
+    waitUntil(there, 5s);
+    std::this_thread::sleep_for(400ms);
+    if (there()) {
+        return ::testing::AssertionSuccess();
+    }
+    if (!r) {
+        return ::testing::AssertionFailure() << title << " is not shown";
+    }
+    return ::testing::AssertionFailure() << title << "'s outer top-left is at " << r->x << ", "
+                                         << r->y << " instead of " << x << ", " << y;
+}
+
+// The outer rectangle once the manager has stopped moving the window.
+std::optional<ScreenRect> settledOuter(const ProgramOnDesktop& program, const std::string& title) {
+    std::optional<ScreenRect> last;
+    waitUntil(
+        [&] {
+            const auto now = program.outer(title);
+            const bool same = now && last && *now == *last;
+            last = now;
+            std::this_thread::sleep_for(100ms);
+            return same;
+        },
+        5s);
+    return last;
+}
+
+void leaveMiniMode(const ProgramOnDesktop& program) {
+    const auto mini = program.client(kMiniWindow);
+    ASSERT_TRUE(mini);
+    program.doubleClick(mini->x + mini->width / 2, mini->y + mini->height / 2);
+}
+
+constexpr int kPocketItem = 3;  // 設定 › ポケットモード
+constexpr int kLargeItem = 4;   // 設定 › ラージモード
+
+TEST_F(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";
+    const auto start = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(start);
+
+    program.chooseSetupItem(kPocketItem);
+    EXPECT_TRUE(cornerAt(program, kMiniWindow, start->x, start->y)) << "first pocket entry";
+    leaveMiniMode(program);
+    EXPECT_TRUE(cornerAt(program, kTankWindow, start->x, start->y)) << "back from pocket";
+
+    program.moveWindow(kTankWindow, 210, 130);
+    const auto moved = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(moved);
+    ASSERT_NE(moved->x, start->x) << "the manager did not move the window";
+
+    program.chooseSetupItem(kPocketItem);
+    EXPECT_TRUE(cornerAt(program, kMiniWindow, moved->x, moved->y)) << "later pocket entry";
+    leaveMiniMode(program);
+    EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
+
+    program.moveWindow(kTankWindow, 330, 60);
+    const auto movedAgain = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(movedAgain);
+    program.chooseSetupItem(kLargeItem);
+    EXPECT_TRUE(cornerAt(program, kMiniWindow, 0, 0)) << "large mode";
+    leaveMiniMode(program);
+    EXPECT_TRUE(cornerAt(program, kTankWindow, movedAgain->x, movedAgain->y))
+        << "back from large mode";
+}
+
+TEST_F(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsCorner) {
+    TankFile tank;
+    tank.viewmode = 3;  // special mode: the tank window fills most of the screen at its corner
+    ProgramOnDesktop program(desktop, tank);
+    ASSERT_TRUE(program.window(kTankWindow));
+    ASSERT_TRUE(settledOuter(program, kTankWindow));
+    program.moveWindow(kTankWindow, 40, 25);
+    const auto moved = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(moved);
+
+    program.chooseSetupItem(kPocketItem);
+    EXPECT_TRUE(cornerAt(program, kMiniWindow, moved->x, moved->y)) << "first pocket entry";
+    leaveMiniMode(program);
+    EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
+}
+
+class StartUpInMiniMode : public Placement, public ::testing::WithParamInterface<int> {};
+
+// Start-up restores the mode before the tank window first shows; both windows then show, the mini
+// window at the tank window's corner.
+TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
+    TankFile tank;
+    tank.viewmode = GetParam();
+    ProgramOnDesktop program(desktop, tank);
+    ASSERT_TRUE(program.window(kTankWindow));
+    ASSERT_TRUE(program.window(kMiniWindow));
+    const auto corner = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(corner);
+    EXPECT_TRUE(cornerAt(program, kMiniWindow, corner->x, corner->y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StartUpInMiniMode, ::testing::Values(1, 4), [](const auto& info) {
+    return info.param == 1 ? std::string("Pocket") : std::string("SpecialPocket");
+});
+
+}  // namespace
+}  // namespace pomuru::testing

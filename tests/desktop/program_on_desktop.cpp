@@ -1,0 +1,183 @@
+// Driving the real program on a real desktop.
+#include "program_on_desktop.h"
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace pomuru::testing {
+
+namespace {
+
+std::string anchored(const std::string& title) {
+    return "^" + title + "$";
+}
+
+void settle(int ms = 150) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace
+
+std::string TankFile::text() const {
+    std::string t = "321," + std::to_string(fertilizer) + "," + std::to_string(dirt) +
+                    ",1000,400,,,,#TRUE#,#FALSE#," + std::to_string(viewmode) + "\r\n";
+    for (int slot = 0; slot < 101; ++slot) {
+        if (slot < static_cast<int>(items.size())) {
+            const auto& item = items[static_cast<size_t>(slot)];
+            t += std::to_string(item[0]) + "," + std::to_string(item[1]) + "," +
+                 std::to_string(item[2]) + "\r\n";
+        } else {
+            t += "0,0,0\r\n";
+        }
+    }
+    return t;
+}
+
+std::vector<std::vector<double>> storedItems(const std::string& fileText) {
+    std::vector<std::vector<double>> items;
+    std::istringstream lines(fileText);
+    std::string line;
+    std::getline(lines, line);  // the tank line
+    while (std::getline(lines, line)) {
+        std::vector<double> values;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) {
+            values.push_back(field.empty() ? 0 : std::stod(field));
+        }
+        items.push_back(values);
+    }
+    return items;
+}
+
+ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
+                                   const std::vector<std::string>& args)
+    : desktop_(desktop) {
+    dir_.write("pomuru.dat", tank.text());
+    // Pixel positions in these tests count on an unscaled screen.
+    std::vector<std::string> environment = desktop.environment();
+    environment.insert(environment.end(), {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96"});
+    process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, environment);
+    pid_ = process_->pid();
+}
+
+std::optional<unsigned long> ProgramOnDesktop::window(const std::string& title,
+                                                      std::chrono::milliseconds timeout) const {
+    return desktop_.waitForWindow(pid_, anchored(title), timeout);
+}
+
+bool ProgramOnDesktop::shows(const std::string& title) const {
+    return countWindows(title) > 0;
+}
+
+int ProgramOnDesktop::countWindows(const std::string& title) const {
+    return static_cast<int>(desktop_.findWindows(pid_, anchored(title)).size());
+}
+
+std::optional<ScreenRect> ProgramOnDesktop::outer(const std::string& title) const {
+    const auto found = desktop_.findWindows(pid_, anchored(title));
+    if (found.empty()) {
+        return std::nullopt;
+    }
+    return desktop_.outerGeometry(found.front());
+}
+
+std::optional<ScreenRect> ProgramOnDesktop::client(const std::string& title) const {
+    const auto found = desktop_.findWindows(pid_, anchored(title));
+    if (found.empty()) {
+        return std::nullopt;
+    }
+    return desktop_.clientGeometry(found.front());
+}
+
+int ProgramOnDesktop::menuBarHeight() const {
+    const auto tank = client(kTankWindow);
+    return tank ? tank->height - pixels(4440) : 0;
+}
+
+void ProgramOnDesktop::click(int x, int y, int button) const {
+    desktop_.xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    settle(50);
+    desktop_.xdotool({"click", std::to_string(button)});
+    settle();
+}
+
+void ProgramOnDesktop::doubleClick(int x, int y) const {
+    desktop_.xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    settle(50);
+    desktop_.xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    settle();
+}
+
+void ProgramOnDesktop::keys(const std::vector<std::string>& names) const {
+    std::vector<std::string> args{"key", "--delay", "60"};
+    args.insert(args.end(), names.begin(), names.end());
+    desktop_.xdotool(args);
+    settle();
+}
+
+void ProgramOnDesktop::chooseSetupItem(int n) const {
+    const auto tank = client(kTankWindow);
+    if (!tank) {
+        return;
+    }
+    // The first title sits at the bar's left end; any bar is taller than 16 pixels.
+    click(tank->x + 12, tank->y + 8);
+    std::vector<std::string> presses(static_cast<size_t>(n), "Down");
+    presses.push_back("Return");
+    keys(presses);
+}
+
+std::vector<std::pair<int, int>> ProgramOnDesktop::menuTitles() const {
+    std::vector<std::pair<int, int>> titles;
+    const auto tank = client(kTankWindow);
+    const int bar = menuBarHeight();
+    const ScreenImage screen = desktop_.grab();
+    if (!tank || bar <= 4 || screen.empty()) {
+        return titles;
+    }
+    // Columns holding dark text pixels, grouped into titles wherever a gap wider than a glyph's
+    // own spacing separates them.
+    constexpr int kGap = 5;
+    int start = -1;
+    int last = -1;
+    for (int x = tank->x; x < tank->x + tank->width; ++x) {
+        bool ink = false;
+        for (int y = tank->y + 2; y < tank->y + bar - 2 && !ink; ++y) {
+            const unsigned long c = screen.at(x, y);
+            const int luminance =
+                static_cast<int>(((c >> 16) & 0xff) + ((c >> 8) & 0xff) + (c & 0xff)) / 3;
+            ink = luminance < 110;
+        }
+        if (ink) {
+            if (start < 0 || x - last > kGap) {
+                if (start >= 0) {
+                    titles.emplace_back((start + last) / 2, last - start + 1);
+                }
+                start = x;
+            }
+            last = x;
+        }
+    }
+    if (start >= 0) {
+        titles.emplace_back((start + last) / 2, last - start + 1);
+    }
+    return titles;
+}
+
+void ProgramOnDesktop::moveWindow(const std::string& title, int x, int y) const {
+    const auto found = desktop_.findWindows(pid_, anchored(title));
+    if (!found.empty()) {
+        desktop_.xdotool(
+            {"windowmove", std::to_string(found.front()), std::to_string(x), std::to_string(y)});
+        settle();
+    }
+}
+
+std::string ProgramOnDesktop::end() {
+    process_->signal(SIGTERM);
+    process_->wait(20);
+    return dir_.read("pomuru.dat");
+}
+
+}  // namespace pomuru::testing

@@ -1,0 +1,85 @@
+// The real program on a real desktop, in a folder of the test's own, used as a person would: its
+// windows found by title, clicks and keys through xdotool, what the screen shows read back.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+#include "support/x_desktop.h"
+
+namespace pomuru::testing {
+
+// Window titles as the program sets them.
+inline const std::string kTankWindow = "ぽむる";
+inline const std::string kMiniWindow = "pomuru";
+inline const std::string kStatusWindow = "水槽の状態";
+
+// A tank file: the tank line's levels and view mode, and the items as (x, y, kind) from slot 0.
+struct TankFile {
+    int fertilizer = 0;
+    int dirt = 0;
+    int viewmode = 0;
+    std::vector<std::vector<int>> items;
+    std::string text() const;
+};
+
+// Items of a stored tank file, slot by slot, as (x, y, kind).
+std::vector<std::vector<double>> storedItems(const std::string& fileText);
+
+class ProgramOnDesktop {
+  public:
+    // Starts the program with `tank` as its pomuru.dat and `args` on its command line.
+    ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
+                     const std::vector<std::string>& args = {});
+
+    bool started() const { return process_->started(); }
+    const TempDir& dir() const { return dir_; }
+
+    // The visible window with exactly this title, waited for.
+    std::optional<unsigned long> window(
+        const std::string& title,
+        std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Whether a window with this title is visible now.
+    bool shows(const std::string& title) const;
+    int countWindows(const std::string& title) const;
+    std::optional<ScreenRect> outer(const std::string& title) const;
+    std::optional<ScreenRect> client(const std::string& title) const;
+    // The tank window's menu bar height at its start-up size: its client area less the tank's
+    // 296 pixels.
+    int menuBarHeight() const;
+
+    // A click of `button` at a point of the screen.
+    void click(int x, int y, int button = 1) const;
+    void doubleClick(int x, int y) const;
+    void keys(const std::vector<std::string>& names) const;
+    // Opens the tank window's first menu (設定) and chooses its `n`-th item (1 = first).
+    void chooseSetupItem(int n) const;
+    // The horizontal middles of the menu titles on the tank window's menu bar, as they show, and
+    // their widths.
+    std::vector<std::pair<int, int>> menuTitles() const;
+    // Moves a window as the window manager would when the user drags it.
+    void moveWindow(const std::string& title, int x, int y) const;
+
+    // Ends the program as a logout would and returns the tank file it stored.
+    std::string end();
+
+  private:
+    const XDesktop& desktop_;
+    TempDir dir_;
+    std::unique_ptr<ChildProcess> process_;
+    pid_t pid_ = -1;
+};
+
+// Points of the tank window's layout in screen pixels (15 twips a pixel at 96 dots per inch).
+inline int pixels(double twips) {
+    return static_cast<int>(twips / 15);
+}
+
+}  // namespace pomuru::testing

@@ -1,0 +1,377 @@
+// Starting Xvfb and openbox for a test, and running the X tools against them.
+#include "support/x_desktop.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace pomuru::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The test's environment with `overrides` ("NAME=value") put in place of entries of the same name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& o : overrides) {
+            replaced = replaced || o.substr(0, o.find('=')) == name;
+        }
+        if (!replaced) {
+            entries.push_back(entry);
+        }
+    }
+    entries.insert(entries.end(), overrides.begin(), overrides.end());
+    return entries;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (std::string& s : strings) {
+        result.push_back(s.data());
+    }
+    result.push_back(nullptr);
+    return result;
+}
+
+// Starts `argv` with the environment `env`; stdout goes to `outFd` (or a file / /dev/null), an
+// extra descriptor `passFd` is handed on as descriptor 3. The pid, or -1.
+pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, int outFd,
+            const std::string& logPath, int passFd = -1) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const char* log = logPath.empty() ? "/dev/null" : logPath.c_str();
+    if (outFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, log, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, log, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (passFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, passFd, 3);
+    }
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> envp = pointers(env);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Reads from `fd` until end of file, `stopAt` is seen, or the deadline passes.
+std::string readUntil(int fd, Clock::time_point deadline, char stopAt = '\0') {
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+        if (stopAt != '\0' && text.find(stopAt) != std::string::npos) {
+            break;
+        }
+    }
+    return text;
+}
+
+// The number after "`label`" in a tool's output, if any.
+std::optional<int> numberAfter(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    try {
+        return std::stoi(text.substr(at + label.size()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+XDesktop::XDesktop(int width, int height) {
+    ready_ = startServer(width, height) && startManager();
+    if (!ready_) {
+        stop(manager_);
+        stop(server_);
+    }
+}
+
+XDesktop::~XDesktop() {
+    stop(manager_);
+    stop(server_);
+}
+
+bool XDesktop::startServer(int width, int height) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        whyNot_ = "cannot make a pipe for Xvfb's display number";
+        return false;
+    }
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
+                    environmentWith({}), -1, home_.file("xvfb.log"), fds[1]);
+    ::close(fds[1]);
+    if (server_ < 0) {
+        ::close(fds[0]);
+        whyNot_ = "Xvfb cannot be started (is it installed?)";
+        return false;
+    }
+    const std::string number = readUntil(fds[0], Clock::now() + std::chrono::seconds(15), '\n');
+    ::close(fds[0]);
+    if (number.empty() || number.find('\n') == std::string::npos) {
+        whyNot_ = "Xvfb did not report a display: " + home_.read("xvfb.log");
+        return false;
+    }
+    display_ = ":" + number.substr(0, number.find('\n'));
+    return true;
+}
+
+bool XDesktop::startManager() {
+    std::vector<std::string> env = environmentWith({
+        "DISPLAY=" + display_,
+        "XDG_CONFIG_HOME=" + home_.file("config"),
+        "XDG_CACHE_HOME=" + home_.file("cache"),
+    });
+    manager_ = spawn({"openbox", "--sm-disable"}, env, -1, home_.file("openbox.log"));
+    if (manager_ < 0) {
+        whyNot_ = "openbox cannot be started (is it installed?)";
+        return false;
+    }
+    // A manager announces itself on the root window once it has taken over the screen.
+    const bool managing = waitUntil(
+        [&] {
+            return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") !=
+                       std::string::npos ||
+                   ::waitpid(manager_, nullptr, WNOHANG) == manager_;
+        },
+        std::chrono::seconds(15));
+    if (!managing || run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") ==
+                         std::string::npos) {
+        whyNot_ = "openbox did not take over the display: " + home_.read("openbox.log");
+        return false;
+    }
+    return true;
+}
+
+void XDesktop::stop(pid_t& pid) {
+    if (pid <= 0) {
+        return;
+    }
+    ::kill(pid, SIGTERM);
+    const bool ended =
+        waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) != 0; }, std::chrono::seconds(3));
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+}
+
+std::vector<std::string> XDesktop::environment() const {
+    return {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+}
+
+CommandResult XDesktop::run(const std::vector<std::string>& argv,
+                            std::chrono::milliseconds timeout) const {
+    CommandResult result;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        return result;
+    }
+    const pid_t pid =
+        spawn(argv, environmentWith({"DISPLAY=" + display_}), fds[1], home_.file("tools.log"));
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return result;
+    }
+    const auto deadline = Clock::now() + timeout;
+    result.out = readUntil(fds[0], deadline);
+    ::close(fds[0]);
+    int status = 0;
+    if (!waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; },
+                   std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()) +
+                       std::chrono::milliseconds(100))) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return result;
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+CommandResult XDesktop::xdotool(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run(argv);
+}
+
+std::vector<unsigned long> XDesktop::findWindows(pid_t pid, const std::string& titleRegex) const {
+    const CommandResult found = xdotool(
+        {"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", titleRegex});
+    std::vector<unsigned long> windows;
+    std::istringstream lines(found.out);
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            windows.push_back(std::stoul(line));
+        } catch (const std::exception&) {
+        }
+    }
+    return windows;
+}
+
+std::optional<unsigned long> XDesktop::waitForWindow(pid_t pid, const std::string& titleRegex,
+                                                     std::chrono::milliseconds timeout) const {
+    std::optional<unsigned long> window;
+    waitUntil(
+        [&] {
+            const std::vector<unsigned long> found = findWindows(pid, titleRegex);
+            if (!found.empty()) {
+                window = found.front();
+            }
+            return window.has_value();
+        },
+        timeout);
+    return window;
+}
+
+bool XDesktop::isViewable(unsigned long window) const {
+    return run({"xwininfo", "-id", std::to_string(window)}).out.find("IsViewable") !=
+           std::string::npos;
+}
+
+std::optional<ScreenRect> XDesktop::clientGeometry(unsigned long window) const {
+    const std::string info = run({"xwininfo", "-id", std::to_string(window)}).out;
+    const auto x = numberAfter(info, "Absolute upper-left X:");
+    const auto y = numberAfter(info, "Absolute upper-left Y:");
+    const auto w = numberAfter(info, "Width:");
+    const auto h = numberAfter(info, "Height:");
+    if (!x || !y || !w || !h) {
+        return std::nullopt;
+    }
+    return ScreenRect{*x, *y, *w, *h};
+}
+
+std::vector<int> XDesktop::frameExtents(unsigned long window) const {
+    const std::string text = property(window, "_NET_FRAME_EXTENTS");
+    std::vector<int> extents;
+    static const std::regex number("-?[0-9]+");
+    const size_t equals = text.find('=');
+    if (equals != std::string::npos) {
+        const std::string values = text.substr(equals + 1);
+        for (auto it = std::sregex_iterator(values.begin(), values.end(), number);
+             it != std::sregex_iterator(); ++it) {
+            extents.push_back(std::stoi(it->str()));
+        }
+    }
+    if (extents.size() != 4) {
+        extents = {0, 0, 0, 0};
+    }
+    return extents;
+}
+
+std::optional<ScreenRect> XDesktop::outerGeometry(unsigned long window) const {
+    std::optional<ScreenRect> rect = clientGeometry(window);
+    if (!rect) {
+        return rect;
+    }
+    const std::vector<int> e = frameExtents(window);
+    return ScreenRect{rect->x - e[0], rect->y - e[2], rect->width + e[0] + e[1],
+                      rect->height + e[2] + e[3]};
+}
+
+std::string XDesktop::property(unsigned long window, const std::string& name) const {
+    const CommandResult r = run({"xprop", "-id", std::to_string(window), name});
+    return r.status == 0 ? r.out : std::string();
+}
+
+unsigned long ScreenImage::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return 0;
+    }
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+    return (static_cast<unsigned long>(rgb[i]) << 16) |
+           (static_cast<unsigned long>(rgb[i + 1]) << 8) | rgb[i + 2];
+}
+
+// Binary PPM (P6) from import: a header of magic, width, height and maximum, then the pixels.
+ScreenImage XDesktop::grab() const {
+    const CommandResult r =
+        run({"import", "-window", "root", "-depth", "8", "ppm:-"}, std::chrono::seconds(30));
+    ScreenImage image;
+    if (r.status != 0 || r.out.compare(0, 2, "P6") != 0) {
+        return image;
+    }
+    size_t at = 2;
+    int fields[3] = {};
+    for (int& field : fields) {
+        while (at < r.out.size() &&
+               (std::isspace(static_cast<unsigned char>(r.out[at])) || r.out[at] == '#')) {
+            if (r.out[at] == '#') {
+                at = r.out.find('\n', at);
+            } else {
+                ++at;
+            }
+        }
+        size_t used = 0;
+        field = std::stoi(r.out.substr(at, 12), &used);
+        at += used;
+    }
+    ++at;  // the single blank after the maximum
+    const size_t bytes = static_cast<size_t>(fields[0]) * static_cast<size_t>(fields[1]) * 3;
+    if (fields[2] != 255 || r.out.size() < at + bytes) {
+        return image;
+    }
+    image.width = fields[0];
+    image.height = fields[1];
+    image.rgb.assign(r.out.begin() + static_cast<std::ptrdiff_t>(at),
+                     r.out.begin() + static_cast<std::ptrdiff_t>(at + bytes));
+    return image;
+}
+
+bool XDesktop::screenshot(const std::string& pngPath) const {
+    return run({"import", "-window", "root", pngPath}, std::chrono::seconds(30)).status == 0;
+}
+
+}  // namespace pomuru::testing
