@@ -15,7 +15,9 @@
 #include "display_choice.h"
 #include "end_signals.h"
 #include "platform/qt/qt_toolkit.h"
+#include "qt_defaults.h"
 #include "session.h"
+#include "tick_log.h"
 #include "ui/form1.h"
 
 namespace {
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     if (!pomuru::app::applyDisplayChoice()) {
         return 1;
     }
+    pomuru::app::preferLightQtDefaults();
     // The toolkit sees only the arguments that are not ours.
     std::vector<char*> toolkitArgs{argv[0]};
     for (const std::string& arg : line.rest) {
@@ -87,11 +90,15 @@ int main(int argc, char** argv) {
     pomuru::platform::QtToolkit toolkit;
     // The tank file lives in the working directory.
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
+    pomuru::app::TickLog ticks;
+    form1.Timer1->onTimer = ticks.wrap(form1.Timer1->onTimer);
     // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
     pomuru::app::followSession([&form1] { form1.autosave(); },
                                [&form1] { form1.finishUnattended(); });
     form1.Form_Load();
     form1.Show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ticks.write();
+    return status;
 }

@@ -1,13 +1,39 @@
 // The simulation tick, on local copies of the moving fields and a compact list of the items.
 #include "model/tick.h"
 
+#include <array>
 #include <cmath>
 
 #include "model/bubble.h"
-#include "model/waterflow.h"
 #include "model/numeric.h"
+#include "model/waterflow.h"
 
 namespace pomuru {
+
+namespace {
+
+// What a tick writes, with each number's unset state, to tell whether it changed anything.
+struct TickWrites {
+    explicit TickWrites(const TankState& s, const ShapeBox& ball)
+        : fields{s.posx,   s.posy,     s.speedx,     s.speedy, s.prevx,     s.prevy,
+                 s.growth, s.ballsize, s.fertilizer, s.dirt,   s.bubbleflag},
+          ball(ball) {}
+
+    bool operator==(const TickWrites& other) const {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].isSet() != other.fields[i].isSet() ||
+                fields[i].value() != other.fields[i].value()) {
+                return false;
+            }
+        }
+        return ball == other.ball;
+    }
+
+    std::array<Num, 11> fields;
+    ShapeBox ball;
+};
+
+}  // namespace
 
 TickOutcome runTick(TankState& state, ShapeBox& ball, ShapeBox& bubble, const TankBounds& bounds) {
     return TickRunner().run(state, ball, bubble, bounds);
@@ -16,6 +42,7 @@ TickOutcome runTick(TankState& state, ShapeBox& ball, ShapeBox& bubble, const Ta
 TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
                             const TankBounds& bounds) {
     TickOutcome outcome;
+    const TickWrites before(s, ball);
     // The shape keeps its start-of-tick values until the end: the stillness test and the bubble
     // read them.
     const double ballLeft = ball.Left;
@@ -111,6 +138,7 @@ TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
     ball.Top = toSingle(s.posy);
     ball.Width = toSingle(s.ballsize);
     ball.Height = toSingle(s.ballsize);
+    outcome.changedNothing = !outcome.bubbleReleased && TickWrites(s, ball) == before;
     return outcome;
 }
 

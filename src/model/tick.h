@@ -3,14 +3,18 @@
 
 #include <optional>
 
-#include "model/waterflow.h"
 #include "model/shape_box.h"
 #include "model/tank_state.h"
+#include "model/waterflow.h"
 
 namespace pomuru {
 
 struct TickOutcome {
     bool bubbleReleased = false;  // the window must enable the bubble timer
+    // Every field the tick writes, and the ball, ended as they began. The tick reads nothing else
+    // that it changes, so until something outside it changes the tank, every further tick would
+    // do the same: nothing.
+    bool changedNothing = false;
 };
 
 // Runs one tick. `ball` is the main view's ball shape: its Left/Top are the position between

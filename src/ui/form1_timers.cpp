@@ -18,6 +18,11 @@ void Form1::Timer1_Timer() {
         Timer2->setEnabled(true);
     }
     form4().pomuru->setBox(miniBall(state_));
+    // Ticking on would change nothing until a handler changes the tank, and any handler wakes
+    // the timer before it runs.
+    if (outcome.changedNothing) {
+        Timer1->restUntilAnythingHappens();
+    }
 }
 
 void Form1::Timer2_Timer() {

@@ -79,6 +79,37 @@ TEST_F(SurfaceTest, ClsErasesTheLayerThatAutoRedrawSelects) {
     }
 }
 
+// The transient layer takes memory and blending only while something is drawn on it.
+TEST_F(SurfaceTest, TransientLayerExistsOnlyWhileSomethingIsDrawnOnIt) {
+    Surface& s = makeSurface(40, 10);
+    QtSurface& surface = qt(s);
+    EXPECT_TRUE(surface.transientLayer().isNull()) << "a new surface";
+    s.Cls();
+    EXPECT_TRUE(surface.transientLayer().isNull()) << "after an AutoRedraw Cls";
+    s.fillBox(0, 0, px(40), py(10), kFloor);
+    EXPECT_TRUE(surface.transientLayer().isNull()) << "after drawing in the persistent image";
+
+    // Two previews, then a clear with AutoRedraw off: both places show the image again.
+    s.setAutoRedraw(false);
+    s.fillBox(px(2), 0, px(6), py(4), kBlue);
+    s.fillBox(px(30), py(5), px(36), py(9), kBlue);
+    EXPECT_FALSE(surface.transientLayer().isNull());
+    EXPECT_EQ(s.shownPixel(3, 1), kBlue);
+    EXPECT_EQ(s.shownPixel(31, 6), kBlue);
+    s.Cls();
+    EXPECT_EQ(s.shownPixel(3, 1), kFloor);
+    EXPECT_EQ(s.shownPixel(31, 6), kFloor);
+    s.fillBox(px(10), 0, px(12), py(2), kBlue);
+    EXPECT_EQ(s.shownPixel(10, 1), kBlue);
+    EXPECT_EQ(s.shownPixel(3, 1), kFloor);
+
+    // The repaint that follows with AutoRedraw on lets the layer go.
+    s.setAutoRedraw(true);
+    s.Cls();
+    EXPECT_TRUE(surface.transientLayer().isNull());
+    EXPECT_EQ(s.shownPixel(10, 1), kWater);
+}
+
 TEST_F(SurfaceTest, TransientLayerShowsOverTheImageAndSurvivesRepaints) {
     Surface& s = makeSurface(20, 10, SurfaceBorder::Sunken);
     s.fillBox(0, 0, px(12), py(6), kFloor);
@@ -294,6 +325,31 @@ TEST_F(SurfaceTest, MovingAShapeRepaintsOnlyWhereItWasAndGoes) {
     EXPECT_EQ(painted, expected);
     EXPECT_EQ(s.shownPixel(105, 15), RGB(0, 192, 0));
     EXPECT_EQ(s.shownPixel(15, 15), kWater);
+    window->Hide();
+}
+
+TEST_F(SurfaceTest, MovingAShapeWithinItsPixelsRepaintsNothing) {
+    Surface& s = makeSurface(200, 200);
+    Shape& ball = s.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
+                             ShapeBox{static_cast<float>(px(10)), static_cast<float>(py(10)),
+                                      static_cast<float>(px(12)), static_cast<float>(py(12))},
+                             true);
+    QtSurface& surface = qt(s);
+    window->Show();
+    ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+    QCoreApplication::processEvents();
+    surface.clearPaintedRegions();
+
+    // A third of a pixel to the right still covers the same pixel columns.
+    ball.setLeft(static_cast<float>(px(10) + tppX / 3));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(surface.paintedRegions().empty());
+    // A whole pixel further does repaint.
+    ball.setLeft(static_cast<float>(px(11)));
+    EXPECT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+    EXPECT_EQ(s.shownPixel(10, 16), kWater) << "the column the ball left";
+    EXPECT_EQ(s.shownPixel(17, 16), RGB(0, 192, 0));
     window->Hide();
 }
 

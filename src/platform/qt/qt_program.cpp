@@ -1,6 +1,8 @@
 // What the toolkit's Qt objects share, and the end of the program.
 #include "platform/qt/qt_program.h"
 
+#include "platform/qt/qt_timer.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
@@ -9,6 +11,23 @@ namespace pomuru::platform {
 
 QtProgram::QtProgram(double twipsPerPixelX, double twipsPerPixelY)
     : twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {}
+
+void QtProgram::addResting(QtTimer* timer) {
+    if (std::find(resting_.begin(), resting_.end(), timer) == resting_.end()) {
+        resting_.push_back(timer);
+    }
+}
+
+void QtProgram::forgetResting(QtTimer* timer) {
+    std::erase(resting_, timer);
+}
+
+void QtProgram::wakeRestingTimers() {
+    // Waking takes the timer off the list.
+    while (!resting_.empty()) {
+        resting_.back()->wake();
+    }
+}
 
 void QtProgram::addWindow(QWidget* window) {
     std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });

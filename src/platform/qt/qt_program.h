@@ -11,6 +11,8 @@
 
 namespace pomuru::platform {
 
+class QtTimer;
+
 class QtProgram {
   public:
     QtProgram(double twipsPerPixelX, double twipsPerPixelY);
@@ -28,6 +30,7 @@ class QtProgram {
         if (!mayRunHandlers() || !handler) {
             return;
         }
+        wakeRestingTimers();
         // A copy, so that a handler that destroys its own control does not pull the rug.
         const Handler keep = handler;
         keep(std::forward<Args>(args)...);
@@ -35,6 +38,11 @@ class QtProgram {
 
     void enterModal() { ++modalDepth_; }
     void leaveModal() { --modalDepth_; }
+
+    // Timers that rest until the next handler runs.
+    void addResting(QtTimer* timer);
+    void forgetResting(QtTimer* timer);
+    void wakeRestingTimers();
 
     void addWindow(QWidget* window);
     void addTimer(QTimer* timer);
@@ -49,6 +57,7 @@ class QtProgram {
     int modalDepth_ = 0;
     std::vector<QPointer<QWidget>> windows_;
     std::vector<QPointer<QTimer>> timers_;
+    std::vector<QtTimer*> resting_;
 };
 
 }  // namespace pomuru::platform

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_surface.h"
 
@@ -22,12 +23,16 @@ QtShape::QtShape(QtSurface& surface, const ShapeStyle& style, const ShapeBox& bo
     repaintWhereItIs();
 }
 
+// The shape is drawn from its pixel box alone, so a move that keeps the pixels repaints nothing.
 void QtShape::setBox(const ShapeBox& box) {
-    if (box == box_) {
+    const QRect before = surface_.shapePixels(box_);
+    box_ = box;
+    if (surface_.shapePixels(box_) == before) {
         return;
     }
-    repaintWhereItIs();
-    box_ = box;
+    if (visible_) {
+        surface_.repaintDrawingArea(before, repaintMargin());
+    }
     repaintWhereItIs();
 }
 
@@ -39,20 +44,17 @@ void QtShape::setVisible(bool visible) {
     repaintWhereItIs();
 }
 
+int QtShape::repaintMargin() const {
+    return std::max(style_.borderPixels, 1);
+}
+
 void QtShape::repaintWhereItIs() {
     if (visible_) {
-        surface_.repaintDrawingArea(surface_.shapePixels(box_), std::max(style_.borderPixels, 1));
+        surface_.repaintDrawingArea(surface_.shapePixels(box_), repaintMargin());
     }
 }
 
-void QtShape::draw(QPainter& painter) const {
-    if (!visible_) {
-        return;
-    }
-    const QRect pixels = surface_.shapePixels(box_);
-    if (pixels.isEmpty()) {
-        return;
-    }
+void QtShape::drawCircle(QPainter& painter, const QRect& pixels) const {
     const int border = std::max(style_.borderPixels, 0);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -68,6 +70,55 @@ void QtShape::draw(QPainter& painter) const {
     const qreal inset = border / 2.0;
     painter.drawEllipse(QRectF(pixels).adjusted(inset, inset, -inset, -inset));
     painter.restore();
+}
+
+namespace {
+
+bool isWhole(qreal v) {
+    return v == std::floor(v);
+}
+
+}  // namespace
+
+// A moving circle covers one of a few pixel sizes (its edges fall on either side of a pixel
+// centre), so a picture is kept for each of the last few sizes.
+const QImage& QtShape::pictureFor(QSize size, int room) const {
+    for (const Picture& p : pictures_) {
+        if (p.size == size) {
+            return p.image;
+        }
+    }
+    Picture& p = pictures_[nextPicture_];
+    nextPicture_ = (nextPicture_ + 1) % pictures_.size();
+    p.size = size;
+    p.image = QImage(size + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    p.image.fill(Qt::transparent);
+    QPainter onPicture(&p.image);
+    drawCircle(onPicture, QRect(QPoint(room, room), size));
+    return p.image;
+}
+
+// Drawing the circle's curves is most of a frame's painting, so the circle is drawn once into
+// an image of its size and copied from there. Unscaled and at whole pixels, the copy lands on the
+// very pixels that drawing in place would set: the circle is drawn without smoothing, so each
+// pixel is either fully painted or untouched.
+void QtShape::draw(QPainter& painter) const {
+    if (!visible_) {
+        return;
+    }
+    const QRect pixels = surface_.shapePixels(box_);
+    if (pixels.isEmpty()) {
+        return;
+    }
+    const QTransform& toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate || !isWhole(toDevice.dx()) ||
+        !isWhole(toDevice.dy())) {
+        drawCircle(painter, pixels);
+        return;
+    }
+    // The pen of a circle too small for it reaches past the box; the picture has room for that.
+    const int room = std::max(style_.borderPixels, 0) + 2;
+    painter.drawImage(pixels.topLeft() - QPoint(room, room), pictureFor(pixels.size(), room));
 }
 
 }  // namespace pomuru::platform

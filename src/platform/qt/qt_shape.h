@@ -1,6 +1,12 @@
 // A circle shape above a surface's images, repainting only where it was and where it goes.
 #pragma once
 
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <array>
+#include <cstddef>
+
 #include "platform/shape.h"
 
 class QPainter;
@@ -22,12 +28,21 @@ class QtShape : public Shape {
     void draw(QPainter& painter) const;
 
   private:
+    int repaintMargin() const;
     void repaintWhereItIs();
+    void drawCircle(QPainter& painter, const QRect& pixels) const;
+    const QImage& pictureFor(QSize size, int room) const;
 
     QtSurface& surface_;
     ShapeStyle style_;
     ShapeBox box_;
     bool visible_;
+    struct Picture {
+        QSize size;  // of the circle's box, in pixels
+        QImage image;
+    };
+    mutable std::array<Picture, 4> pictures_;
+    mutable std::size_t nextPicture_ = 0;
 };
 
 }  // namespace pomuru::platform

@@ -121,38 +121,62 @@ void QtSurface::applyGeometry() {
 // Keeps what was drawn at the top-left corner; new area gets the back colour (and nothing on the
 // transient layer).
 void QtSurface::fitImages() {
-    const QSize logical = drawingSize();
-    const QSize device(static_cast<int>(std::lround(logical.width() * ratio_)),
-                       static_cast<int>(std::lround(logical.height() * ratio_)));
+    const QSize device = deviceSize();
     if (!persistent_.isNull() && persistent_.size() == device) {
         return;
     }
     QImage persistent(device, QImage::Format_RGB32);
     persistent.fill(opaqueRgb(style_.backColour));
-    QImage transient(device, QImage::Format_ARGB32_Premultiplied);
-    transient.fill(Qt::transparent);
     // Same ratio on both sides, so the old pixels land one to one.
     persistent.setDevicePixelRatio(ratio_);
-    transient.setDevicePixelRatio(ratio_);
     if (!persistent_.isNull()) {
         QPainter copyPersistent(&persistent);
         copyPersistent.setCompositionMode(QPainter::CompositionMode_Source);
         copyPersistent.drawImage(0, 0, persistent_);
-        copyPersistent.end();
-        QPainter copyTransient(&transient);
-        copyTransient.setCompositionMode(QPainter::CompositionMode_Source);
-        copyTransient.drawImage(0, 0, transient_);
     }
     persistent_ = std::move(persistent);
-    transient_ = std::move(transient);
+    if (!transient_.isNull()) {
+        const QImage old = std::move(transient_);
+        transient_ = QImage();
+        QPainter copyTransient(&transientForDrawing());
+        copyTransient.setCompositionMode(QPainter::CompositionMode_Source);
+        copyTransient.drawImage(0, 0, old);
+        transientDrawn_ &= transient_.rect();
+    }
     update();
+}
+
+QSize QtSurface::deviceSize() const {
+    const QSize logical = drawingSize();
+    return QSize(static_cast<int>(std::lround(logical.width() * ratio_)),
+                 static_cast<int>(std::lround(logical.height() * ratio_)));
+}
+
+// The transient layer is made on the first drawing in it: most surfaces never draw there, and a
+// large view's layer is tens of megabytes.
+QImage& QtSurface::transientForDrawing() {
+    if (transient_.isNull()) {
+        transient_ = QImage(persistent_.size(), QImage::Format_ARGB32_Premultiplied);
+        transient_.fill(Qt::transparent);
+        transient_.setDevicePixelRatio(ratio_);
+    }
+    return transient_;
 }
 
 void QtSurface::Cls() {
     if (autoRedraw_) {
         persistent_.fill(opaqueRgb(style_.backColour));
+        // Repainting from the persistent image is what AutoRedraw drawing is for, so the layer
+        // can go; a preview (drawn with AutoRedraw off) keeps it for its next move.
+        transient_ = QImage();
+    } else if (!transientDrawn_.isEmpty()) {
+        // Only what was drawn since the last clear can be anything but transparent.
+        for (int row = transientDrawn_.top(); row <= transientDrawn_.bottom(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(transient_.scanLine(row));
+            std::fill(line + transientDrawn_.left(), line + transientDrawn_.right() + 1, 0u);
+        }
     }
-    transient_.fill(Qt::transparent);
+    transientDrawn_ = QRect();
     update(drawingArea());
 }
 
@@ -185,7 +209,10 @@ void QtSurface::fillBox(double x1, double y1, double x2, double y2, Rgb colour) 
     if (pixels.isEmpty()) {
         return;
     }
-    QImage& image = target();
+    QImage& image = autoRedraw_ ? persistent_ : transientForDrawing();
+    if (!autoRedraw_) {
+        transientDrawn_ |= pixels;
+    }
     const QRgb value = opaqueRgb(colour);  // the same bits in RGB32 and opaque premultiplied ARGB
     for (int row = pixels.top(); row <= pixels.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
@@ -228,6 +255,10 @@ void QtSurface::PaintPicture(const Picture& picture, double destLeft, double des
         devicePixels(destLeft, destTop, destLeft + destWidth, destTop + destHeight);
     if (clipped.isEmpty()) {
         return;
+    }
+    if (!autoRedraw_) {
+        transientForDrawing();
+        transientDrawn_ |= clipped;
     }
     for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
         const auto* src = reinterpret_cast<const QRgb*>(region.constScanLine(row - rows.first));
@@ -316,7 +347,9 @@ Rgb QtSurface::shownPixel(int x, int y) const {
 
 void QtSurface::composeDrawingArea(QPainter& painter) const {
     painter.drawImage(QPointF(0, 0), persistent_);
-    painter.drawImage(QPointF(0, 0), transient_);
+    if (!transientDrawn_.isEmpty()) {
+        painter.drawImage(QPointF(0, 0), transient_);
+    }
     for (const auto& shape : shapes_) {
         shape->draw(painter);
     }

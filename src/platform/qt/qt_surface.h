@@ -77,6 +77,8 @@ class QtSurface : public QWidget, public Surface {
     // The drawing area in widget pixels, and the two layers as they are held.
     QRect drawingArea() const;
     const QImage& persistentImage() const { return persistent_; }
+    // The transient layer is null while nothing has been drawn on it since AutoRedraw drawing
+    // cleared it.
     const QImage& transientLayer() const { return transient_; }
 
   protected:
@@ -93,7 +95,8 @@ class QtSurface : public QWidget, public Surface {
     QSize drawingSize() const;
     void applyGeometry();
     void fitImages();
-    QImage& target() { return autoRedraw_ ? persistent_ : transient_; }
+    QSize deviceSize() const;
+    QImage& transientForDrawing();
     // A run of device pixels of the images, clipped to them, for a span in drawing twips.
     QRect devicePixels(double x1, double y1, double x2, double y2) const;
     void updateDevicePixels(const QRect& pixels);
@@ -115,7 +118,9 @@ class QtSurface : public QWidget, public Surface {
     bool autoRedraw_;
     qreal ratio_;        // device pixels per logical pixel of the images
     QImage persistent_;  // RGB32 in the back colour
-    QImage transient_;   // ARGB32 premultiplied, transparent where nothing was drawn
+    // ARGB32 premultiplied, transparent where nothing was drawn; null until something is.
+    QImage transient_;
+    QRect transientDrawn_;  // device pixels drawn on the layer since it was last cleared
     std::vector<std::unique_ptr<QtShape>> shapes_;
     std::vector<QRegion> paintedRegions_;
 };

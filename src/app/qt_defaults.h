@@ -1,0 +1,12 @@
+// Qt settings that make an always-running window lighter, chosen before Qt starts.
+#pragma once
+
+namespace pomuru::app {
+
+// Sets, unless the user has set them already: no shared-memory images towards the X server (a
+// frame changes two ball-sized rectangles, which go through the socket more cheaply than a
+// shared image that must be waited for at every frame), and Qt's own event loop instead of
+// GLib's.
+void preferLightQtDefaults();
+
+}  // namespace pomuru::app

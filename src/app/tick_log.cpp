@@ -1,0 +1,58 @@
+// Tick times kept in memory and written once at the end, so logging costs no I/O per tick.
+#include "tick_log.h"
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pomuru::app {
+
+namespace {
+
+// A day at the fastest preset's 100 ticks per second fits without a reallocation.
+constexpr std::size_t kReservedTicks = 100 * 60 * 60 * 24;
+
+std::int64_t monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+TickLog::TickLog() {
+    if (const char* path = std::getenv("POMURU_TICK_LOG"); path != nullptr && *path != '\0') {
+        path_ = path;
+        times_.reserve(kReservedTicks);
+    }
+}
+
+TickLog::~TickLog() = default;
+
+std::function<void()> TickLog::wrap(std::function<void()> handler) {
+    if (path_.empty()) {
+        return handler;
+    }
+    return [this, handler = std::move(handler)] {
+        times_.push_back(monotonicNs());
+        handler();
+    };
+}
+
+void TickLog::write() const {
+    if (path_.empty()) {
+        return;
+    }
+    std::FILE* out = std::fopen(path_.c_str(), "w");
+    if (out == nullptr) {
+        std::perror(path_.c_str());
+        return;
+    }
+    for (const std::int64_t t : times_) {
+        std::fprintf(out, "%lld\n", static_cast<long long>(t));
+    }
+    std::fclose(out);
+}
+
+}  // namespace pomuru::app
