@@ -1,6 +1,7 @@
 // Time trials of what reaches the screen: one tick's update of the ball, a full repaint of the
 // tank, and start-up to the first painted frame, in the normal view and in special mode on a
-// 3840 x 2160 screen, on Qt's offscreen platform.
+// 3840 x 2160 screen, on Qt's offscreen platform, or on an X server with the program's own Qt
+// settings.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "model/view_mode.h"
 #include "platform/qt/qt_toolkit.h"
+#include "qt_defaults.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
 
@@ -133,6 +135,7 @@ int main(int argc, char** argv) {
                     R"("logicalDpi":96}]})");
     const std::string platform = "offscreen:configfile=" + screenDir.file("screen.json");
     ::setenv("QT_QPA_PLATFORM", platform.c_str(), 0);
+    pomuru::app::preferLightQtDefaults();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
