@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
+#include <iterator>
 
 #include "platform/qt/qt_window.h"
 #include "platform_fixture.h"
@@ -214,17 +216,30 @@ TEST_F(WindowTest, PictureButtonFaceIsTheGreyItsPictureIsDrawnOn) {
     window->Hide();
 }
 
-// A desktop (here an application style sheet) with a larger menu font does not widen the titles.
+// A desktop with a larger menu font (its theme's font for menu bars, or an application style
+// sheet) does not widen the titles.
 TEST_F(WindowTest, MenuFontHoldsAgainstTheDesktopsMenuFont) {
     const QString sheetBefore = qApp->styleSheet();
-    qApp->setStyleSheet(QStringLiteral("QMenuBar { font-size: 16pt; }"));
-    window->setMenuFont(FontSpec{"IPAGothic", 9});
-    window->addMenu("状態を見る");
-    QMenuBar& bar = *qt(*window).menuBar();
-    bar.ensurePolished();
-    EXPECT_DOUBLE_EQ(bar.font().pointSizeF(), 9);
-    EXPECT_EQ(QFontInfo(bar.font()).family(), QStringLiteral("IPAGothic"));
-    qApp->setStyleSheet(sheetBefore);
+    const QFont barFontBefore = QApplication::font("QMenuBar");
+    QFont large = barFontBefore;
+    large.setPointSize(16);
+    const std::function<void()> desktops[] = {
+        [&] { QApplication::setFont(large, "QMenuBar"); },
+        [] { qApp->setStyleSheet(QStringLiteral("QMenuBar { font-size: 16pt; }")); },
+    };
+    for (std::size_t i = 0; i < std::size(desktops); ++i) {
+        SCOPED_TRACE(i);
+        desktops[i]();
+        std::unique_ptr<Window> fresh = make(WindowStyle{});
+        fresh->setMenuFont(FontSpec{"IPAGothic", 9});
+        fresh->addMenu("状態を見る");
+        QMenuBar& bar = *qt(*fresh).menuBar();
+        bar.ensurePolished();
+        EXPECT_DOUBLE_EQ(bar.font().pointSizeF(), 9);
+        EXPECT_EQ(QFontInfo(bar.font()).family(), QStringLiteral("IPAGothic"));
+        qApp->setStyleSheet(sheetBefore);
+        QApplication::setFont(barFontBefore, "QMenuBar");
+    }
 }
 
 // A window shows where the program put it, and shown again after hiding, where it stood.

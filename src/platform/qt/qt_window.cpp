@@ -1,6 +1,7 @@
 // A top-level window: an optional menu bar above a client area holding the controls, in twips.
 #include "platform/qt/qt_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMoveEvent>
@@ -413,13 +414,21 @@ void QtWindow::setMenuFont(const FontSpec& font) {
     applyMenuFont();
 }
 
-// A style sheet of the bar's own outranks both the desktop's fonts and an application style sheet.
+// The bar's own font outranks the desktop's menu font; against an application style sheet only a
+// style sheet of the bar's own holds. Without one the bar keeps the plain style: a style-sheet
+// style answers the bar's question about the Alt key, asked on every event its window receives,
+// at a cost that was about a tenth of the program's time with the ball moving fast.
 void QtWindow::applyMenuFont() {
     if (menuBar_ == nullptr || !menuFont_) {
         return;
     }
     const QFont font = qtFont(*menuFont_);
     menuBar_->setFont(font);
+    if (qApp->styleSheet().isEmpty()) {
+        menuBar_->setStyleSheet(QString());
+        menuBarChanged();
+        return;
+    }
     menuBar_->setStyleSheet(QStringLiteral("QMenuBar { font-family: \"%1\"; font-size: %2pt; }")
                                 .arg(font.family())
                                 .arg(font.pointSizeF()));
