@@ -28,6 +28,20 @@ class SurfaceTest : public PlatformTest {
         return window->addSurface(0, 0, px(w), py(h), style);
     }
     static QtSurface& qt(Surface& s) { return dynamic_cast<QtSurface&>(s); }
+
+    // A 12-pixel ball at pixel (10, 10) on `s`, shown, with the first paint's regions forgotten,
+    // so that what a test then finds painted comes from what it did.
+    Shape& shownBall(Surface& s) {
+        Shape& ball = s.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
+                                 ShapeBox{static_cast<float>(px(10)), static_cast<float>(py(10)),
+                                          static_cast<float>(px(12)), static_cast<float>(py(12))},
+                                 true);
+        window->Show();
+        EXPECT_TRUE(processEventsUntil([&] { return !qt(s).paintedRegions().empty(); }));
+        QCoreApplication::processEvents();
+        qt(s).clearPaintedRegions();
+        return ball;
+    }
 };
 
 TEST_F(SurfaceTest, ScaleSizeIsInsideTheBorder) {
@@ -303,15 +317,8 @@ TEST_F(SurfaceTest, ShapesShowAboveBothLayersInCreationOrder) {
 
 TEST_F(SurfaceTest, MovingAShapeRepaintsOnlyWhereItWasAndGoes) {
     Surface& s = makeSurface(200, 200, SurfaceBorder::Sunken);
-    Shape& ball = s.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
-                             ShapeBox{static_cast<float>(px(10)), static_cast<float>(py(10)),
-                                      static_cast<float>(px(12)), static_cast<float>(py(12))},
-                             true);
+    Shape& ball = shownBall(s);
     QtSurface& surface = qt(s);
-    window->Show();
-    ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
-    QCoreApplication::processEvents();
-    surface.clearPaintedRegions();
 
     ball.setLeft(static_cast<float>(px(100)));
     ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
@@ -330,15 +337,8 @@ TEST_F(SurfaceTest, MovingAShapeRepaintsOnlyWhereItWasAndGoes) {
 
 TEST_F(SurfaceTest, MovingAShapeWithinItsPixelsRepaintsNothing) {
     Surface& s = makeSurface(200, 200);
-    Shape& ball = s.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2},
-                             ShapeBox{static_cast<float>(px(10)), static_cast<float>(py(10)),
-                                      static_cast<float>(px(12)), static_cast<float>(py(12))},
-                             true);
+    Shape& ball = shownBall(s);
     QtSurface& surface = qt(s);
-    window->Show();
-    ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
-    QCoreApplication::processEvents();
-    surface.clearPaintedRegions();
 
     // A third of a pixel to the right still covers the same pixel columns.
     ball.setLeft(static_cast<float>(px(10) + tppX / 3));
