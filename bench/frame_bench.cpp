@@ -15,6 +15,7 @@
 #include "model/view_mode.h"
 #include "platform/qt/qt_toolkit.h"
 #include "qt_defaults.h"
+#include "support/paint_pending.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
 
@@ -35,16 +36,7 @@ std::string fullTankFile(int viewMode) {
     return text;
 }
 
-// Paints and flushes what changed now, as the window system's next update request would.
-void paintPending() {
-    QCoreApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(window, &request);
-        }
-    }
-}
+using testing::paintPending;
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

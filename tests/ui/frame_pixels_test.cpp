@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/view_mode.h"
+#include "paint_pending.h"
 #include "tank_window_fixture.h"
 
 namespace pomuru::testing {
@@ -65,17 +66,6 @@ bool samePixels(const QImage& a, const QImage& b) {
         }
     }
     return true;
-}
-
-// Delivers every pending repaint now, as the window system's next update request would.
-void paintPending() {
-    QCoreApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(window, &request);
-        }
-    }
 }
 
 struct ViewCase {
