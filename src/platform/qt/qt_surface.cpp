@@ -373,9 +373,12 @@ void QtSurface::drawSunkenBorder(QPainter& painter) const {
     ring(1, QColor(64, 64, 64), QColor(212, 208, 200));
 }
 
+// What was drawn without AutoRedraw is lost when the window hides: the layer goes, and a
+// reopened window shows only what is drawn after it opens.
 void QtSurface::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    transient_.fill(Qt::transparent);
+    transient_ = QImage();
+    transientDrawn_ = QRect();
 }
 
 void QtSurface::paintEvent(QPaintEvent* event) {
