@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "session.h"
 #include "tick_log.h"
 #include "ui/form1.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     }
     int toolkitArgc = static_cast<int>(toolkitArgs.size());
     toolkitArgs.push_back(nullptr);
-    QApplication app(toolkitArgc, toolkitArgs.data());
+    pomuru::app::SessionApplication app(toolkitArgc, toolkitArgs.data());
     QApplication::setApplicationName("pomuru");
     QGuiApplication::setDesktopFileName(QStringLiteral(POMURU_APP_ID));
     // Every text of the program is Japanese, so the toolkit's own buttons (はい, いいえ) are too.
@@ -75,10 +75,11 @@ int main(int argc, char** argv) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitTexts);
     }
+    pomuru::platform::QtToolkit toolkit;
     if (!folderError.empty()) {
-        QMessageBox::critical(nullptr, QString::fromUtf8("ぽむる"),
-                              QString::fromUtf8("水槽を置くフォルダーを使えません。\n") +
-                                  QString::fromStdString(folderError));
+        const std::string prompt =
+            std::string(pomuru::ui::text::kTankFolderUnusable) + "\r" + folderError;
+        toolkit.messages().MsgBox(prompt, pomuru::platform::MessageButtons::Ok);
         return 1;
     }
     if (QApplication::arguments().size() > 1) {
@@ -87,15 +88,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    pomuru::platform::QtToolkit toolkit;
     // The tank file lives in the working directory.
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
     pomuru::app::TickLog ticks;
     form1.Timer1->onTimer = ticks.wrap(form1.Timer1->onTimer);
     // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
-    pomuru::app::followSession([&form1] { form1.autosave(); },
-                               [&form1] { form1.finishUnattended(); });
+    app.followSession([&form1] { form1.autosave(); }, [&form1] { form1.finishUnattended(); });
     form1.Form_Load();
     form1.Show();
     const int status = QApplication::exec();

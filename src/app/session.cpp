@@ -3,44 +3,29 @@
 #include "session.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QSessionManager>
 
 namespace pomuru::app {
 
-namespace {
+SessionApplication::SessionApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-// The session's end reaches the program as a Quit event, which would close the windows as if a
-// person did and so ask about a failed store; the program ends its own way instead.
-class SessionEnd : public QObject {
-  public:
-    SessionEnd(std::function<void()> end, QObject* parent)
-        : QObject(parent), end_(std::move(end)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
-            end_();
-            return true;
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> end_;
-};
-
-}  // namespace
-
-void followSession(std::function<void()> store, std::function<void()> end) {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (app == nullptr) {
-        return;
-    }
+void SessionApplication::followSession(std::function<void()> store, std::function<void()> end) {
+    end_ = std::move(end);
     // Direct: the session manager waits for the answer inside this call.
     QObject::connect(
-        app, &QGuiApplication::commitDataRequest, app,
+        this, &QGuiApplication::commitDataRequest, this,
         [store = std::move(store)](QSessionManager&) { store(); }, Qt::DirectConnection);
-    app->installEventFilter(new SessionEnd(std::move(end), app));
+}
+
+// The session's end reaches the program as a Quit event, which would close the windows as if a
+// person did and so ask about a failed store; the program ends its own way instead. Only the
+// application's own events pass here, so nothing is added to the path of any other event.
+bool SessionApplication::event(QEvent* event) {
+    if (event->type() == QEvent::Quit && end_) {
+        end_();
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 }  // namespace pomuru::app

@@ -34,6 +34,8 @@ inline constexpr std::string_view kReadFailed =
     "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。";
 inline constexpr std::string_view kSaveFailed = "ぽむるデータファイルを保存できませんでした。";
 inline constexpr std::string_view kAlreadyRunning = "ぽむるはすでにこのフォルダで起動しています。";
+// The first line when the folder chosen for the tank cannot be made or entered.
+inline constexpr std::string_view kTankFolderUnusable = "水槽を置くフォルダーを使えません。";
 inline constexpr std::string_view kResetQuestion = "本当に初期化しますか？";
 inline constexpr std::string_view kResetTitle = "ぽむるの初期化";
 inline constexpr std::string_view kTooManyItems = "アイテムは100個までです。";
