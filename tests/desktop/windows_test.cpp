@@ -3,6 +3,7 @@
 // button, and the title-bar buttons each window asks for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -98,7 +99,15 @@ TEST_F(Windows, StatusWindowClosedByTheManagerWorksLikeBack) {
     ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
     const auto status = program.window(kStatusWindow, 5s);
     ASSERT_TRUE(status);
-    desktop.xdotool({"windowactivate", "--sync", std::to_string(*status)});
+    // The manager closes the window that has the focus, which a loaded machine may give late.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            desktop.xdotool({"windowactivate", "--sync", std::to_string(*status)});
+            const CommandResult active = desktop.xdotool({"getactivewindow"});
+            return active.status == 0 && std::strtoul(active.out.c_str(), nullptr, 10) == *status;
+        },
+        5s))
+        << "the status window never had the focus";
     program.keys({"alt+F4"});
     ASSERT_TRUE(waitUntil([&] { return !program.shows(kStatusWindow); }, 5s))
         << "the status window stayed";
