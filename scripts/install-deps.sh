@@ -2,14 +2,14 @@
 # Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
 set -euo pipefail
 
-# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
+# Build and test: compiler, CMake, Ninja (the presets' generator), Qt, GoogleTest, Google Benchmark, and the X client library
 # through which windows ask the window manager for their place. Run: the Japanese gothic font the
 # windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server
 # with a window manager and the tools that drive and look at windows, a Wayland compositor, the
 # desktop-file and AppStream validators, man, and what CPack needs to compute the package's
 # dependencies.
 packages=(
-    build-essential cmake
+    build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch in both configurations and runs every test in each.
+# Installs what is missing, builds from scratch in both configurations and runs every test in each,
+# then builds the program as a user would, without the test libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,5 @@ for preset in release asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+echo "=== plain ==="
+scripts/plain-build.sh "$jobs"
