@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include "persist/datafile.h"
 #include "tank_text.h"
 #include "temp_dir.h"
+#include "wait_for.h"
 
 extern char** environ;
 
@@ -36,13 +38,11 @@ bool buildGermanLocale(const std::string& dir) {
     }
     // Well under a minute; a hung build is ended rather than waited for.
     int status = 0;
-    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-        if (waited == 6000) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return false;
-        }
-        ::usleep(10'000);
+    if (!waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) != 0; },
+                   std::chrono::minutes(1))) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
-#include <thread>
+
+#include "support/wait_for.h"
 
 extern char** environ;
 
@@ -80,16 +81,13 @@ int ChildProcess::wait(int seconds) {
     if (pid_ <= 0) {
         return -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
-    while (::waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &status, 0);
-            timedOut_ = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const bool ended = waitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) != 0; },
+                                 std::chrono::seconds(seconds), std::chrono::milliseconds(2));
+    if (!ended) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        timedOut_ = true;
     }
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

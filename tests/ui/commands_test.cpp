@@ -20,9 +20,7 @@ class ToolbarToggle : public TankWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(ToolbarToggle, BringsBothMarkingsIntoStep) {
     const ToggleCase& c = GetParam();
-    startWithFile(freshTankFile(std::string("200,0,0,1560,1560,,,,") +
-                                (c.markersBefore ? "#TRUE#" : "#FALSE#") + "," +
-                                (c.iconsBefore ? "#TRUE#" : "#FALSE#") + ",0"));
+    startWithFile(TankFile{.markersShown = c.markersBefore, .iconsShown = c.iconsBefore}.text());
     form().suiryuon_Click();
     EXPECT_EQ(form().menu.suiryu->Checked(), c.markersAfter);
     EXPECT_EQ(mini().menu.suiryu->Checked(), c.markersAfter);
@@ -37,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(States, ToolbarToggle,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TankWindowTest, PopupCommandsGiveTheSameStateAsTheMainMenu) {
-    startWithFile(freshTankFile("200,95,7,1560,1560,,,,#TRUE#,#TRUE#,0"));
+    startWithFile(TankFile{.fertilizer = 95, .dirt = 7}.text());
     ui::Form1 other(toolkit, dir.file("other.dat"));
     other.Form_Load();
     other.state().fertilizer = 95;

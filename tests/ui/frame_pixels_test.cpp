@@ -21,16 +21,18 @@ namespace {
 
 // All slots filled but the last few, so the preview has somewhere to go; the ball in open water.
 std::string busyTankFile(int viewMode) {
-    std::string text =
-        "200,100,0,1561,1203,37,-12,599950,#TRUE#,#TRUE#," + std::to_string(viewMode) + "\r\n";
+    TankFile file{.fertilizer = 100,
+                  .ballLeft = 1561,
+                  .ballTop = 1203,
+                  .speedx = 37,
+                  .speedy = -12,
+                  .growth = 599950,
+                  .viewmode = viewMode};
     static constexpr int kKinds[] = {5, 6, 8, 7, 1, 2, 3, 4};
     for (int i = 0; i < kItemSlots; ++i) {
-        const int kind = i < 96 ? kKinds[i % 8] : 0;
-        const int x = 100 + (i * 149) % 3800;
-        const int y = 900 + (i * 233) % 2500;
-        text += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(kind) + "\r\n";
+        file.item(i, 100 + (i * 149) % 3800, 900 + (i * 233) % 2500, i < 96 ? kKinds[i % 8] : 0);
     }
-    return text;
+    return file.text();
 }
 
 std::uint64_t digestOf(const QImage& picture, std::uint64_t digest) {

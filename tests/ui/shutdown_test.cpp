@@ -36,7 +36,7 @@ TEST_F(Shutdown, EndWritesTheFileTheNextStartReadsBack) {
 }
 
 TEST_F(Shutdown, UnloadStoresLikeTheEndCommand) {
-    startWithFile(freshTankFile("321,0,0,1560,1560,,,,#TRUE#,#TRUE#,0"));
+    startWithFile(TankFile{.ballsize = 321}.text());
     form().Form_Unload();
     EXPECT_TRUE(toolkit.endRequested());
     EXPECT_EQ(dir.read("pomuru.dat").substr(0, 4), "321,");

@@ -42,9 +42,17 @@ TEST_F(StartUp, WithoutFileTellsOnceAndStartsFresh) {
 }
 
 TEST_F(StartUp, GoodFileRestoresBallChecksAndFields) {
-    std::string file = freshTankFile("2001,40,10,700.5,900,3,-4,1234,#FALSE#,#TRUE#,0");
-    file.replace(file.find("0,0,0\r\n", file.find("\r\n")), 7, "300,2000,8\r\n");
-    startWithFile(file);
+    startWithFile(TankFile{.ballsize = 2001,
+                           .fertilizer = 40,
+                           .dirt = 10,
+                           .ballLeft = 700.5,
+                           .ballTop = 900,
+                           .speedx = 3,
+                           .speedy = -4,
+                           .growth = 1234,
+                           .markersShown = false}
+                      .item(0, 300, 2000, kStone)
+                      .text());
     EXPECT_TRUE(messages.asked().empty());
     EXPECT_EQ(form().pomuru->box(), (ShapeBox{700.5f, 900, 2001, 2001}));
     EXPECT_FALSE(form().menu.suiryu->Checked());
@@ -60,13 +68,24 @@ TEST_F(StartUp, GoodFileRestoresBallChecksAndFields) {
 }
 
 TEST_F(StartUp, SpecialItemNeedsMoreThan2000) {
-    startWithFile(freshTankFile("2000,0,0,100,100,,,,#TRUE#,#TRUE#,0"));
+    startWithFile(TankFile{.ballsize = 2000, .ballLeft = 100, .ballTop = 100}.text());
     EXPECT_FALSE(form().menu.special->Enabled());
 }
 
 TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
     // The tank line is complete, the item lines stop early.
-    startWithFile("500,50,5,100,100,7,8,99,#FALSE#,#FALSE#,1\r\n0,0,0\r\n");
+    startWithFile(TankFile{.ballsize = 500,
+                           .fertilizer = 50,
+                           .dirt = 5,
+                           .ballLeft = 100,
+                           .ballTop = 100,
+                           .speedx = 7,
+                           .speedy = 8,
+                           .growth = 99,
+                           .markersShown = false,
+                           .iconsShown = false,
+                           .viewmode = 1}
+                      .head(2));
     ASSERT_EQ(messages.asked().size(), 1u);
     EXPECT_EQ(messages.asked()[0].prompt, ui::text::kReadFailed);
     expectFreshTank(form());
@@ -80,7 +99,7 @@ TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
 }
 
 TEST_F(StartUp, UnreadableFileIsKeptBesideTheFreshTank) {
-    const std::string broken = freshTankFile("200,0,0,abc,1560,,,,#TRUE#,#TRUE#,0");
+    const std::string broken = TankFile{}.textWith(TankField::ballLeft, "abc");
     startWithFile(broken);
     EXPECT_TRUE(state().freshstart);
     EXPECT_EQ(dir.read("pomuru.dat.broken"), broken);
@@ -121,7 +140,9 @@ TEST_P(Reset, AsksUnlessTheReadFailed) {
     if (c.afterFailedRead) {
         startWithoutFile();
     } else {
-        startWithFile(freshTankFile("900,70,3,400,500,,,,#TRUE#,#TRUE#,0"));
+        startWithFile(
+            TankFile{.ballsize = 900, .fertilizer = 70, .dirt = 3, .ballLeft = 400, .ballTop = 500}
+                .text());
     }
     state().ballsize = 900;
     state().itemkind[3] = kGreenPlant;

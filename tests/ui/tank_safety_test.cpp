@@ -19,6 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using TankSafety = TankWindowTest;
 
+// A tank with a little fertilizer, its ball away from the fresh place and the icons hidden, so a
+// store that wrote a fresh tank instead shows.
+const TankFile kSafetyTank{
+    .ballsize = 321, .fertilizer = 5, .ballLeft = 1000, .ballTop = 900, .iconsShown = false};
+
 // What the file would hold if the tank were stored now.
 std::string tankNow(ui::Form1& form) {
     const ShapeBox ball = form.pomuru->box();
@@ -28,7 +33,7 @@ std::string tankNow(ui::Form1& form) {
 }
 
 TEST_F(TankSafety, ASecondWindowOnTheSameTankIsRefusedAndReadsNothing) {
-    const std::string file = freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0");
+    const std::string file = kSafetyTank.text();
     startWithFile(file);
     messages.clear();
     platform::QtToolkit otherToolkit(&messages);
@@ -55,7 +60,7 @@ TEST_F(TankSafety, ASecondWindowOnTheSameTankIsRefusedAndReadsNothing) {
 }
 
 TEST_F(TankSafety, AnEndNobodyWatchesStoresAndAsksNothing) {
-    startWithFile(freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0"));
+    startWithFile(kSafetyTank.text());
     messages.clear();
     state().fertilizer = 42;
     const std::string expected = tankNow(form());
@@ -98,7 +103,7 @@ TEST(TankSafetyHooked, AnEndDuringAFailedEndsBoxEndsAtOnce) {
 // An end signal while start-up waits in its box ends without storing the half-read tank.
 TEST(TankSafetyHooked, AnEndDuringStartUpsBoxStoresNothing) {
     TempDir dir;
-    const std::string broken = freshTankFile("777,0,0,abc,1560,,,,#TRUE#,#TRUE#,0");
+    const std::string broken = TankFile{.ballsize = 777}.textWith(TankField::ballLeft, "abc");
     dir.write("pomuru.dat", broken);
     HookedMessages messages;
     platform::QtToolkit toolkit(&messages);
@@ -175,7 +180,7 @@ TEST(FailureReason, EveryCommonCauseHasJapaneseWordsAndTheRestTheSystemsText) {
 }
 
 TEST_F(TankSafety, AutosaveStoresTheTankAndChangesNothing) {
-    startWithFile(freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0"));
+    startWithFile(kSafetyTank.text());
     form().setsuiryu(3);
     form().Picture1_MouseDown(platform::kLeftButton, 0, 1500, 2000);
     for (int i = 0; i < 5; ++i) {
@@ -216,7 +221,7 @@ TEST_F(TankSafety, AutosaveStoresTheTankAndChangesNothing) {
 }
 
 TEST_F(TankSafety, AFailedAutosaveAsksNothingAndTriesAgain) {
-    startWithFile(freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0"));
+    startWithFile(kSafetyTank.text());
     messages.clear();
     fs::remove(dataFile());
     fs::create_directory(dataFile());  // in the way for now

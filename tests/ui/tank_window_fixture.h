@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_toolkit.h"
 #include "scripted_messages.h"
+#include "support/tank_file.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
 #include "ui/form4.h"
@@ -16,7 +17,9 @@
 namespace pomuru::testing {
 
 // A fresh tank as the end command writes it.
-std::string freshTankFile(const std::string& tankLine = "200,0,0,1560,1560,,,,#TRUE#,#TRUE#,0");
+inline std::string freshTankFile() {
+    return TankFile{}.text();
+}
 
 class TankWindowTest : public ::testing::Test {
   protected:

@@ -23,7 +23,7 @@ class TickRestWindow : public TankWindowTest {
 };
 
 TEST_F(TickRestWindow, BallLyingStillRestsTheTimerUntilThePointerMoves) {
-    startWithFile(freshTankFile("200,0,0,1560,3250,0,0,0,#TRUE#,#TRUE#,0"));
+    startWithFile(TankFile{.ballTop = 3250, .speedx = 0, .speedy = 0, .growth = 0}.text());
     form().Show();
     ASSERT_TRUE(timer1().running());
     for (int tick = 0; tick < 3 && !timer1().resting(); ++tick) {
@@ -39,7 +39,7 @@ TEST_F(TickRestWindow, BallLyingStillRestsTheTimerUntilThePointerMoves) {
 }
 
 TEST_F(TickRestWindow, MovingBallKeepsTicking) {
-    startWithFile(freshTankFile("200,0,0,1560,1000,20,0,0,#TRUE#,#TRUE#,0"));
+    startWithFile(TankFile{.ballTop = 1000, .speedx = 20, .speedy = 0, .growth = 0}.text());
     for (int tick = 0; tick < 20; ++tick) {
         form().Timer1_Timer();
         ASSERT_FALSE(timer1().resting()) << "tick " << tick;

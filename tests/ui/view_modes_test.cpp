@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "model/tank_layout.h"
+#include "model/view_mode.h"
 #include "tank_window_fixture.h"
 #include "ui/texts.h"
 
@@ -142,8 +143,7 @@ class RestoreAtStartUp : public TankWindowTest,
 
 TEST_P(RestoreAtStartUp, ShowsBothWindowsUntilThePress) {
     const RestoreCase& c = GetParam();
-    startWithFile(freshTankFile("200,0,0,1560,1560,,,,#TRUE#,#TRUE#," +
-                                std::to_string(static_cast<int>(c.stored))));
+    startWithFile(TankFile{.viewmode = c.stored}.text());
     form().Show();
     EXPECT_EQ(state().viewmode, c.afterStart);
     EXPECT_TRUE(form().window->Visible());
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RestoreAtStartUp,
                                            RestoreCase{3, 3, 3}, RestoreCase{4, 4, 3}));
 
 TEST_F(TankWindowTest, StartUpInSpecialPocketShowsTheSpecialSizedMini) {
-    startWithFile(freshTankFile("200,0,0,1560,1560,,,,#TRUE#,#TRUE#,4"));
+    startWithFile(TankFile{.viewmode = kSpecialPocketMode}.text());
     const platform::ScreenMetrics screen = toolkit.screen();
     EXPECT_DOUBLE_EQ(mini().window->Height(), screen.Height * 0.2 + 120);
     EXPECT_DOUBLE_EQ(mini().window->Width(), screen.Width * 0.2);
