@@ -2,6 +2,7 @@
 // a bubble rising, the placing preview and full repaints. The digests were taken from the frames
 // before the frame path was made lighter, so any change to what shows on screen fails here; and
 // what the partial updates left on the screen must equal a full repaint of the view at every step.
+// A failing case leaves its pictures in frame-pixels/<view>/ under the test's working folder.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +11,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/view_mode.h"
 #include "paint_pending.h"
@@ -70,6 +75,28 @@ bool samePixels(const QImage& a, const QImage& b) {
     return true;
 }
 
+// The pixels where `a` and `b` differ in red over a faint copy of `b`.
+QImage differenceOf(const QImage& a, const QImage& b) {
+    QImage out(b.size(), QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb expected = b.pixel(x, y);
+            const bool differs = !a.valid(x, y) || ((a.pixel(x, y) ^ expected) & 0xffffffu) != 0;
+            const int faint = 192 + qGray(expected) / 4;
+            out.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(faint, faint, faint));
+        }
+    }
+    return out;
+}
+
+// A file name for a step: "tick 12" gives "tick-12".
+std::string fileNameOf(std::string step) {
+    for (char& c : step) {
+        c = c == ' ' ? '-' : c;
+    }
+    return step;
+}
+
 struct ViewCase {
     const char* name;
     int viewMode;
@@ -100,17 +127,54 @@ class FramePixels : public TankWindowTest, public ::testing::WithParamInterface<
                                   .convertToFormat(QImage::Format_RGB32);
         const QImage fullShown =
             full.copy(QRect(onWindow.topLeft() - view.mapTo(top, QPoint(0, 0)), onWindow.size()));
-        EXPECT_TRUE(samePixels(screen, fullShown))
-            << "after " << step << ": the screen differs from a full repaint";
+        if (!samePixels(screen, fullShown)) {
+            const std::string name = fileNameOf(step);
+            ADD_FAILURE() << "after " << step << ": the screen differs from a full repaint; "
+                          << keep({{name + "-screen", screen},
+                                   {name + "-full-repaint", fullShown},
+                                   {name + "-difference", differenceOf(screen, fullShown)}});
+        }
         digest_ = digestOf(full, digest_);
-        ++frames_;
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d-", static_cast<int>(frames_.size()));
+        std::string name(number);
+        name += fileNameOf(step);
+        frames_.emplace_back(name, full);
+    }
+
+    // Writes `pictures` as PNG files into this case's folder; what the message says of them.
+    std::string keep(const std::vector<std::pair<std::string, QImage>>& pictures) {
+        const std::filesystem::path folder = picturesFolder();
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, picture] : pictures) {
+            const std::filesystem::path file = folder / (name + ".png");
+            if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
+                return "the pictures could not be written to " + folder.string();
+            }
+        }
+        std::string names = pictures.front().first + ".png";
+        if (pictures.size() > 3) {
+            names += " to " + pictures.back().first + ".png";
+        } else {
+            for (std::size_t i = 1; i < pictures.size(); ++i) {
+                names += ", " + pictures[i].first + ".png";
+            }
+        }
+        return "the pictures are in " + folder.string() + ": " + names;
+    }
+
+    // frame-pixels/<view>/ under the working folder, emptied when the case starts so that what it
+    // holds is from the last run.
+    std::filesystem::path picturesFolder() const {
+        return std::filesystem::absolute("frame-pixels") / GetParam().name;
     }
 
     std::uint64_t digest_ = 14695981039346656037ull;
-    int frames_ = 0;
+    std::vector<std::pair<std::string, QImage>> frames_;
 };
 
 TEST_P(FramePixels, FramesAreUnchanged) {
+    std::filesystem::remove_all(picturesFolder());
     startWithFile(busyTankFile(GetParam().viewMode));
     // The test ticks by hand; the real timers must not add ticks of their own while it paints.
     constexpr int kHour = 3'600'000;
@@ -147,8 +211,15 @@ TEST_P(FramePixels, FramesAreUnchanged) {
     }
     form().display();
     frame("full repaint");
-    EXPECT_EQ(digest_, GetParam().digest) << GetParam().name << ": 0x" << std::hex << digest_
-                                          << " over " << std::dec << frames_ << " frames";
+    EXPECT_EQ(digest_, GetParam().digest)
+        << GetParam().name << ": 0x" << std::hex << digest_ << " over " << std::dec
+        << frames_.size() << " frames; "
+        << (digest_ == GetParam().digest ? std::string() : keep(frames_))
+        << " (the frames as they are now; the expected ones are known by their digest only: "
+           "POMURU_KEEP_FRAMES=1 on a commit that passes writes them there)";
+    if (std::getenv("POMURU_KEEP_FRAMES") != nullptr) {
+        std::printf("%s\n", keep(frames_).c_str());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, FramePixels,
