@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_toolkit.h"
 #include "scripted_messages.h"
+#include "support/qt_wait.h"
 
 namespace pomuru::platform {
 
@@ -49,14 +49,6 @@ inline QtPicture makePicture(int width, int height, const std::function<Rgb(int,
     return QtPicture(image);
 }
 
-// Runs the event loop until `done` holds or `ms` milliseconds pass.
-inline bool processEventsUntil(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
+using pomuru::testing::processEventsUntil;
 
 }  // namespace pomuru::platform::testing

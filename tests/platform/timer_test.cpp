@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "platform/qt/qt_timer.h"
 #include "platform_fixture.h"
@@ -43,9 +41,12 @@ TEST_F(TimerTest, TicksOnlyWhileEnabled) {
         }
     };
     EXPECT_TRUE(processEventsUntil([&] { return ticks >= 3; }));
-    QEventLoop wait;
-    QTimer::singleShot(60, &wait, &QEventLoop::quit);
-    wait.exec();
+    // A witness on the same interval ticks a few times: the disabled timer had as many chances
+    // to tick, however slowly the machine runs the loop.
+    auto witness = toolkit.createTimer(10, true);
+    int witnessTicks = 0;
+    witness->onTimer = [&] { ++witnessTicks; };
+    ASSERT_TRUE(processEventsUntil([&] { return witnessTicks >= 6; }));
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(timer->Enabled());
     timer->setEnabled(true);
