@@ -29,6 +29,10 @@ enum class TankField {
 };
 static_assert(static_cast<int>(TankField::viewmode) == persist::kTankLineValues);
 
+// An item line's values, numbered from 1.
+enum class ItemField { x = 1, y, kind };
+static_assert(static_cast<int>(ItemField::kind) == persist::kItemLineValues);
+
 inline std::array<Num, kItemSlots> allZero() {
     std::array<Num, kItemSlots> values;
     values.fill(0);
@@ -77,15 +81,13 @@ struct TankFile {
         return persist::writeTankFile(state, {ballLeft, ballTop, markersShown, iconsShown});
     }
 
-    // The text with one tank-line value written as `value`, for a file the reader must refuse.
+    // The text with one value written as `value`, for a file the reader must refuse: a value of
+    // the tank line, or of the item line of `slot`.
     std::string textWith(TankField field, std::string_view value) const {
-        std::string out = text();
-        std::size_t start = 0;
-        for (int position = 1; position < static_cast<int>(field); ++position) {
-            start = out.find(',', start) + 1;
-        }
-        const std::size_t end = out.find_first_of(",\r", start);
-        return out.replace(start, end - start, value);
+        return replaced(0, static_cast<int>(field), value);
+    }
+    std::string textWith(int slot, ItemField field, std::string_view value) const {
+        return replaced(1 + slot, static_cast<int>(field), value);
     }
 
     // The first `lines` lines only, as a file that stops early.
@@ -96,6 +98,23 @@ struct TankFile {
             end = out.find('\n', end) + 1;
         }
         return out.substr(0, end);
+    }
+
+    // The text with the value at `position` (from 1) of line `line` (from 0) replaced.
+    std::string replaced(int line, int position, std::string_view value) const {
+        std::string out = text();
+        std::size_t start = 0;
+        for (int l = 0; l < line; ++l) {
+            start = out.find('\n', start) + 1;
+        }
+        for (int p = 1; p < position; ++p) {
+            start = out.find(',', start) + 1;
+        }
+        const std::size_t end = out.find_first_of(",\r", start);
+        std::string result(out, 0, start);
+        result += value;
+        result.append(out, end);
+        return result;
     }
 };
 

@@ -9,22 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "model/item_kinds.h"
 #include "persist/datafile.h"
 #include "sim_process.h"
+#include "tank_file.h"
 #include "temp_dir.h"
 
 namespace pomuru::testing {
 namespace {
-
-// A tank line and 101 item lines, empty except for `items` (slot -> "x,y,kind").
-std::string tankFile(const std::string& tankLine, const std::map<int, std::string>& items = {}) {
-    std::string text = tankLine + "\r\n";
-    for (int i = 0; i < kItemSlots; ++i) {
-        const auto item = items.find(i);
-        text += (item == items.end() ? std::string("0,0,0") : item->second) + "\r\n";
-    }
-    return text;
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -36,7 +28,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // Fresh ball of 200 at 1560, 1560 in an empty tank, speeds unset.
-constexpr const char* kFresh = "200,0,0,1560,1560,,,,#TRUE#,#TRUE#,0";
+const std::string kFresh = TankFile{}.text();
 
 class Sim : public ::testing::Test {
   protected:
@@ -51,8 +43,9 @@ class Sim : public ::testing::Test {
 // In open water the ball sinks 2 twips per tick faster each tick, up to 50, and bounces off the
 // floor at 3450 - 200 with its full speed. A slot emptied under it does nothing.
 TEST_F(Sim, FallingBallTraceAndOutput) {
-    const SimRun r = run(tankFile("200,0,0,1560,1560,,,,#FALSE#,#TRUE#,3", {{5, "1660,2000,0"}}),
-                         {"--ticks", "47", "--trace", "trace.csv", "--out", "out.dat"});
+    const SimRun r =
+        run(TankFile{.markersShown = false, .viewmode = 3}.item(5, 1660, 2000, kEmpty).text(),
+            {"--ticks", "47", "--trace", "trace.csv", "--out", "out.dat"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::regex_match(
         r.out, std::regex("ticks=47 substeps=47 seconds=[0-9.e+-]+ substeps_per_second=[0-9]+\n")))
@@ -92,7 +85,7 @@ TEST_F(Sim, FallingBallTraceAndOutput) {
 // the bubble released stays (its animation does not run). Growth then counts fertilizer - dirt
 // per tick while the ball keeps moving.
 TEST_F(Sim, GrowthStepReleasesOneBubble) {
-    const SimRun r = run(tankFile("200,100,0,1560,1560,,,599950,#TRUE#,#TRUE#,0"),
+    const SimRun r = run(TankFile{.fertilizer = 100, .growth = 599950}.text(),
                          {"--ticks", "3", "--trace", "trace.csv"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> trace = lines(dir.read("trace.csv"));
@@ -112,16 +105,17 @@ TEST_F(Sim, PresetsAndBounds) {
         const char* substeps;
     };
     // Lying on the floor, moving right at 50: 3749, 3797, then 3844 is past the right wall.
-    const std::string onFloor = tankFile("200,0,0,3700,3250,50,0,,#TRUE#,#TRUE#,0");
+    const std::string onFloor =
+        TankFile{.ballLeft = 3700, .ballTop = 3250, .speedx = 50, .speedy = 0}.text();
     // A platform under the ball's centre: its top is 5 pixels above y = 2000.
-    const std::string platform = tankFile(kFresh, {{100, "1660,2000,7"}});
+    const std::string platform = TankFile{}.item(100, 1660, 2000, kPlatform).text();
     const Case cases[] = {
         {"fast preset: 10 sub-steps a tick",
-         tankFile(kFresh),
+         kFresh,
          {"--preset", "hs"},
          "1,1560,1670,0,20,200,0,0,0,",
          "10"},
-        {"medium preset", tankFile(kFresh), {"--preset", "ms"}, "1,1560,1590,0,10,200,0,0,0,", "5"},
+        {"medium preset", kFresh, {"--preset", "ms"}, "1,1560,1590,0,10,200,0,0,0,", "5"},
         {"right wall 4060 - 4 x 15",
          onFloor,
          {"--ticks", "3"},
@@ -137,19 +131,19 @@ TEST_F(Sim, PresetsAndBounds) {
          {"--width", "3900", "--tpp", "12"},
          "1,3700,3250,-49,0,200,0,0,0,",
          "1"},
-        {"floor 3450", tankFile(kFresh), {"--ticks", "37"}, "37,1560,2810,0,50,200,0,0,0,", "37"},
+        {"floor 3450", kFresh, {"--ticks", "37"}, "37,1560,2810,0,50,200,0,0,0,", "37"},
         {"floor given",
-         tankFile(kFresh),
+         kFresh,
          {"--ticks", "37", "--floor", "3000"},
          "37,1560,2800,0,-50,200,0,0,0,",
          "37"},
         {"ceiling 360",
-         tankFile("200,0,0,1560,400,0,-50,0,#TRUE#,#TRUE#,0"),
+         TankFile{.ballTop = 400, .speedx = 0, .speedy = -50, .growth = 0}.text(),
          {},
          "1,1560,360,0,46,200,0,0,0,",
          "1"},
         {"ceiling given",
-         tankFile("200,0,0,1560,400,0,-50,0,#TRUE#,#TRUE#,0"),
+         TankFile{.ballTop = 400, .speedx = 0, .speedy = -50, .growth = 0}.text(),
          {"--ceiling", "300"},
          "1,1560,354,0,-46,200,0,0,0,",
          "1"},
@@ -182,9 +176,10 @@ TEST_F(Sim, PresetsAndBounds) {
 
 // A tank that cannot be read gives status 2, the reader's message, and no file at all.
 TEST_F(Sim, UnreadableInputWritesNothing) {
-    std::string badValue = tankFile(kFresh, {{48, "480,x,0"}});
-    std::string shortFile = tankFile(kFresh);
-    shortFile.resize(shortFile.rfind("0,0,0"));
+    const std::string badValue =
+        TankFile{}.item(48, 480, 0, kEmpty).textWith(48, ItemField::y, "x");
+    // The tank line and 100 of the 101 item lines.
+    const std::string shortFile = TankFile{}.head(kItemSlots);
     struct Case {
         const char* name;
         std::string input;
@@ -193,7 +188,7 @@ TEST_F(Sim, UnreadableInputWritesNothing) {
     const Case cases[] = {
         {"a word for itemy", badValue, "in.dat: line 50, value 2 (\"x\"): not a number"},
         {"101 lines only", shortFile, "in.dat: line 102, value 1: the file ends"},
-        {"Left beyond a float", tankFile("200,0,0,1e39,1560,,,,#TRUE#,#TRUE#,0"),
+        {"Left beyond a float", TankFile{}.textWith(TankField::ballLeft, "1e39"),
          "in.dat: line 1, value 4 (\"1e39\"): out of range"},
     };
     for (const Case& c : cases) {
@@ -226,13 +221,13 @@ TEST_F(Sim, InputThatIsNoFileIsRefusedAtOnce) {
 // A valid tank with a long tail reads; whatever follows its last value is not looked at.
 TEST_F(Sim, TankWithAHugeTailReads) {
     const std::string tail(3 * persist::kTankFileHead, '#');
-    const SimRun r = run(tankFile(kFresh) + tail, {"--out", "out.dat"});
+    const SimRun r = run(kFresh + tail, {"--out", "out.dat"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(dir.read("out.dat").substr(0, 4), "200,");
 }
 
 TEST_F(Sim, BadUsage) {
-    dir.write("in.dat", tankFile(kFresh));
+    dir.write("in.dat", kFresh);
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"--ticks", "many", "in.dat"},
@@ -254,7 +249,7 @@ TEST_F(Sim, BadUsage) {
 
 TEST_F(Sim, UnwritableOutputGivesStatus3) {
     std::filesystem::create_directory(dir.path() / "out.dat");
-    const SimRun r = run(tankFile(kFresh), {"--out", "out.dat"});
+    const SimRun r = run(kFresh, {"--out", "out.dat"});
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("out.dat"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "out.dat"));
