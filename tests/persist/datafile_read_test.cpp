@@ -95,7 +95,7 @@ TEST(TankFileReader, SingleAndFlagForms) {
         {"7", 7, "", false},
     };
     for (const Case& c : cases) {
-        const Read r = read(replaced(withValue(1, 4, c.left), 1, 10, c.flag));  // Left, icons
+        const Read r = read(replacedValue(withValue(1, 4, c.left), 1, 10, c.flag));  // Left, icons
         ASSERT_FALSE(r.failure) << c.left << " " << c.flag << ": " << r.failure->message();
         EXPECT_EQ(r.held.ballLeft, c.value) << c.left;
         EXPECT_EQ(r.held.iconsShown, c.shown) << c.flag;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/item_kinds.h"
+#include "support/tank_file.h"
 
 namespace pomuru::testing {
 
@@ -24,21 +25,8 @@ inline std::string tankText(const std::string& tankLine, const std::string& line
 
 inline constexpr const char* kGoodTankLine = "250,40,10,700,900,3,-4,1234,#FALSE#,#TRUE#,2";
 
-// `text` with one value replaced: `line` and `position` count from 1.
-inline std::string replaced(std::string text, int line, int position, const std::string& value) {
-    std::size_t start = 0;
-    for (int l = 1; l < line; ++l) {
-        start = text.find('\n', start) + 1;
-    }
-    for (int p = 1; p < position; ++p) {
-        start = text.find(',', start) + 1;
-    }
-    const std::size_t end = text.find_first_of(",\r", start);
-    return text.replace(start, end - start, value);
-}
-
 inline std::string withValue(int line, int position, const std::string& value) {
-    return replaced(tankText(kGoodTankLine), line, position, value);
+    return replacedValue(tankText(kGoodTankLine), line, position, value);
 }
 
 }  // namespace pomuru::testing

@@ -33,6 +33,23 @@ static_assert(static_cast<int>(TankField::viewmode) == persist::kTankLineValues)
 enum class ItemField { x = 1, y, kind };
 static_assert(static_cast<int>(ItemField::kind) == persist::kItemLineValues);
 
+// `text` with one value replaced: `line` and `position` count from 1.
+inline std::string replacedValue(const std::string& text, int line, int position,
+                                 std::string_view value) {
+    std::size_t start = 0;
+    for (int l = 1; l < line; ++l) {
+        start = text.find('\n', start) + 1;
+    }
+    for (int p = 1; p < position; ++p) {
+        start = text.find(',', start) + 1;
+    }
+    const std::size_t end = text.find_first_of(",\r", start);
+    std::string result(text, 0, start);
+    result += value;
+    result.append(text, end);
+    return result;
+}
+
 inline std::array<Num, kItemSlots> allZero() {
     std::array<Num, kItemSlots> values;
     values.fill(0);
@@ -84,10 +101,10 @@ struct TankFile {
     // The text with one value written as `value`, for a file the reader must refuse: a value of
     // the tank line, or of the item line of `slot`.
     std::string textWith(TankField field, std::string_view value) const {
-        return replaced(0, static_cast<int>(field), value);
+        return replacedValue(text(), 1, static_cast<int>(field), value);
     }
     std::string textWith(int slot, ItemField field, std::string_view value) const {
-        return replaced(1 + slot, static_cast<int>(field), value);
+        return replacedValue(text(), 2 + slot, static_cast<int>(field), value);
     }
 
     // The first `lines` lines only, as a file that stops early.
@@ -98,23 +115,6 @@ struct TankFile {
             end = out.find('\n', end) + 1;
         }
         return out.substr(0, end);
-    }
-
-    // The text with the value at `position` (from 1) of line `line` (from 0) replaced.
-    std::string replaced(int line, int position, std::string_view value) const {
-        std::string out = text();
-        std::size_t start = 0;
-        for (int l = 0; l < line; ++l) {
-            start = out.find('\n', start) + 1;
-        }
-        for (int p = 1; p < position; ++p) {
-            start = out.find(',', start) + 1;
-        }
-        const std::size_t end = out.find_first_of(",\r", start);
-        std::string result(out, 0, start);
-        result += value;
-        result.append(out, end);
-        return result;
     }
 };
 
