@@ -62,10 +62,7 @@ TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
         double growth = s.growth;
         double b = s.ballsize;
         for (double k = 1; k <= steps; ++k) {
-            double d = s.fertilizer - s.dirt;
-            if (d < 0) {
-                d = 0;
-            }
+            double d = growthMargin(s.fertilizer, s.dirt);
             if (ballLeft == prevx && ballTop == prevy) {
                 d = 0;
             }

@@ -9,6 +9,15 @@
 
 namespace pomuru {
 
+// What a sub-step adds to growth while the ball moves: the fertilizer the dirt leaves over, or 0.
+constexpr double growthMargin(double fertilizer, double dirt) {
+    double d = fertilizer - dirt;
+    if (d < 0) {
+        d = 0;
+    }
+    return d;
+}
+
 struct TickOutcome {
     bool bubbleReleased = false;  // the window must enable the bubble timer
     // Every field the tick writes, and the ball, ended as they began. The tick reads nothing else

@@ -30,7 +30,7 @@ void Form1::pocket_Click() {
     mini.window->Show();
     mini.window->setTop(window->Top());
     mini.window->setLeft(window->Left());
-    state_.viewmode = special ? kSpecialPocketMode : kPocketMode;
+    state_.viewmode = pocketModeOf(state_.viewmode);
     display();
 }
 
@@ -84,7 +84,7 @@ void Form1::pocketkaijo() {
     Form4& mini = form4();
     mini.window->Hide();
     window->Show();
-    state_.viewmode = isSpecialMode(state_.viewmode) ? kSpecialMode : kNormalView;
+    state_.viewmode = modeLeavingMiniWindow(state_.viewmode);
     display();
 }
 
