@@ -62,8 +62,8 @@ std::string_view heldNameOf(const TankState& state, double kind) {
 }
 
 void nameItemKinds(TankState& state) {
-    for (int kind = kFlowRight; kind <= kStone; ++kind) {
-        state.itemname[kind] = std::string(itemKindName(kind));
+    for (const ItemKind& entry : kItemKinds) {
+        state.itemname[static_cast<std::size_t>(entry.kind)] = std::string(entry.name);
     }
 }
 

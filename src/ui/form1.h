@@ -107,7 +107,7 @@ class Form1 {
     std::unique_ptr<platform::Window> window;
     platform::PictureButton* hiryobutton = nullptr;
     platform::PictureButton* mizukaebutton = nullptr;
-    std::array<platform::PictureButton*, 8> suiryuki{};
+    std::array<platform::PictureButton*, kItemKinds.size()> suiryuki{};
     platform::PictureButton* suiryuon = nullptr;
     platform::Surface* Picture1 = nullptr;
     std::unique_ptr<platform::Picture> Picture2;  // the sprite sheet

@@ -1,6 +1,7 @@
 // The tank window's layout: toolbar, main view, shapes, timers and menus, wired once.
 #include <string>
 
+#include "model/item_kinds.h"
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
 #include "render/tank_look.h"
@@ -32,7 +33,7 @@ void Form1::buildLayout() {
     window = toolkit_.createWindow(
         platform::WindowStyle{platform::BorderStyle::FixedSingle, true, true, true});
     window->setCaption(text::kForm1Caption);
-    window->setClientSize(4065, 4440);
+    window->setClientSize(kTankWindowClientWidth, kTankWindowClientHeight);
     auto icon = toolkit_.loadPicture("icon32.png");
     window->setIcon(*icon);
     window->onUnload = [this] { Form_Unload(); };
@@ -43,8 +44,9 @@ void Form1::buildLayout() {
     auto mizukaePicture = toolkit_.loadPicture("mizukae.bmp");
     mizukaebutton = &window->addPictureButton(360, 0, kButtonWidth, kButtonHeight, *mizukaePicture);
     mizukaebutton->onClick = [this] { mizukaebutton_Click(); };
-    for (int index = 0; index < 8; ++index) {
-        auto picture = toolkit_.loadPicture("suiryuki" + std::to_string(index) + ".bmp");
+    for (int index = 0; index < static_cast<int>(kItemKinds.size()); ++index) {
+        auto picture = toolkit_.loadPicture(
+            std::string(kItemKinds[static_cast<std::size_t>(index)].toolbarPicture));
         suiryuki[index] =
             &window->addPictureButton(720 + 360 * index, 0, kButtonWidth, kButtonHeight, *picture);
         suiryuki[index]->onClick = [this, index] { suiryuki_Click(index); };

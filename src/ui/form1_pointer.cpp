@@ -19,8 +19,8 @@ void Form1::suiryuki_Click(int index) {
     if (!menu.suiryu->Checked()) {
         suiryu_Click();
     }
-    // The toolbar's item buttons stand in kind order.
-    setsuiryu(kFlowRight + index);
+    // The toolbar's item buttons stand in the kinds table's order.
+    setsuiryu(kItemKinds[static_cast<std::size_t>(index)].kind);
 }
 
 void Form1::setsuiryu(int kind) {

@@ -19,8 +19,8 @@ void Form1::pocket_Click() {
     Form4& mini = form4();
     const bool special = isSpecialMode(state_.viewmode);
     if (!special) {
-        mini.window->setHeight(1425);
-        mini.window->setWidth(1170);
+        mini.window->setHeight(kPocketWindowHeight);
+        mini.window->setWidth(kPocketWindowWidth);
         mini.Picture1->setWidth(kMiniViewSize);
         mini.Picture1->setHeight(kMiniViewSize);
         ratiosetting();
@@ -38,9 +38,9 @@ void Form1::largemode_Click() {
     Form4& mini = form4();
     const platform::ScreenMetrics screen = toolkit_.screen();
     mini.window->setHeight(screen.Height);
-    mini.window->setWidth(mini.window->Height() - 255);
-    mini.Picture1->setHeight(mini.window->Height() - 330);
-    mini.Picture1->setWidth(mini.window->Width() - 75);
+    mini.window->setWidth(mini.window->Height() - kLargeWindowNarrower);
+    mini.Picture1->setHeight(mini.window->Height() - kLargeViewLessHeight);
+    mini.Picture1->setWidth(mini.window->Width() - kLargeViewLessWidth);
     mini.menu.pocket->setCaption(text::kLargemodeOff);
     ratiosetting();
     window->Hide();
@@ -61,18 +61,18 @@ void Form1::special_Click() {
 void Form1::specialmode() {
     Form4& mini = form4();
     const platform::ScreenMetrics screen = toolkit_.screen();
-    window->setHeight(screen.Height * 0.95);
-    window->setWidth(screen.Width * 0.95);
+    window->setHeight(screen.Height * kSpecialWindowShare);
+    window->setWidth(screen.Width * kSpecialWindowShare);
     window->setTop(0);
     window->setLeft(0);
-    Picture1->setWidth(window->Width() - 110);
-    Picture1->setHeight(window->Height() - 1000);
-    Shape2.Top = Picture1->Height() - 545;
+    Picture1->setWidth(window->Width() - kSpecialViewLessWidth);
+    Picture1->setHeight(window->Height() - kSpecialViewLessHeight);
+    Shape2.Top = Picture1->Height() - kSpecialFloorAboveViewBottom;
     Shape2.Width = Picture1->Width();
-    mini.window->setHeight(screen.Height * 0.2 + 120);
-    mini.window->setWidth(screen.Width * 0.2);
-    mini.Picture1->setHeight(mini.window->Height() - 320);
-    mini.Picture1->setWidth(mini.window->Width() - 80);
+    mini.window->setHeight(screen.Height * kSpecialMiniShare + kSpecialMiniTaller);
+    mini.window->setWidth(screen.Width * kSpecialMiniShare);
+    mini.Picture1->setHeight(mini.window->Height() - kSpecialMiniViewLessHeight);
+    mini.Picture1->setWidth(mini.window->Width() - kSpecialMiniViewLessWidth);
     ratiosetting();
     display();
     state_.viewmode = kSpecialMode;
