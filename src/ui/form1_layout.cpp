@@ -9,6 +9,7 @@
 #include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/frm_about.h"
+#include "ui/menu_tree.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {
@@ -91,45 +92,30 @@ void Form1::buildLayout() {
 }
 
 void Form1::buildMenus() {
+    using M = Menus;
+    using Entry = MenuEntry<Form1, Menus>;
+    const Entry entries[] = {
+        {text::kConfig, &M::config},
+        {text::kInitial, &M::initial, &M::config, &Form1::initial_Click},
+        {text::kDisp, &M::disp, &M::config},
+        {speedPreset(SpeedPresetId::hs).mainCaption, &M::hs, &M::disp, &Form1::hs_Click},
+        {speedPreset(SpeedPresetId::ms).mainCaption, &M::ms, &M::disp, &Form1::ms_Click},
+        {speedPreset(SpeedPresetId::ls).mainCaption, &M::ls, &M::disp, &Form1::ls_Click},
+        {speedPreset(SpeedPresetId::lss).mainCaption, &M::lss, &M::disp, &Form1::lss_Click},
+        {text::kSuiryu, &M::suiryu, &M::disp, &Form1::suiryu_Click, true},
+        {text::kItem, &M::Item, &M::disp, &Form1::Item_Click, true},
+        {text::kPocket, &M::pocket, &M::config, &Form1::pocket_Click},
+        {text::kLargemode, &M::largemode, &M::config, &Form1::largemode_Click},
+        {text::kSpecial, &M::special, &M::config, &Form1::special_Click, false, false},
+        {text::kSewa, &M::sewa, nullptr, &Form1::sewa_Click},
+        {text::kMizukae, &M::mizukae, &M::sewa, &Form1::mizukae_Click},
+        {text::kHiryo, &M::hiryo, &M::sewa, &Form1::hiryo_Click},
+        {text::kJotai, &M::jotai, nullptr, &Form1::jotai_Click},
+        {text::kFinish, &M::finish, nullptr, &Form1::finish_Click},
+        {text::kVersion, &M::version, nullptr, &Form1::version_Click},
+    };
     window->setMenuFont(render::tankFont());
-    menu.config = &window->addMenu(text::kConfig);
-    menu.initial = &menu.config->addItem(text::kInitial);
-    menu.disp = &menu.config->addItem(text::kDisp);
-    menu.hs = &menu.disp->addItem(speedPreset(SpeedPresetId::hs).mainCaption);
-    menu.ms = &menu.disp->addItem(speedPreset(SpeedPresetId::ms).mainCaption);
-    menu.ls = &menu.disp->addItem(speedPreset(SpeedPresetId::ls).mainCaption);
-    menu.lss = &menu.disp->addItem(speedPreset(SpeedPresetId::lss).mainCaption);
-    menu.suiryu = &menu.disp->addItem(text::kSuiryu);
-    menu.suiryu->setChecked(true);
-    menu.Item = &menu.disp->addItem(text::kItem);
-    menu.Item->setChecked(true);
-    menu.pocket = &menu.config->addItem(text::kPocket);
-    menu.largemode = &menu.config->addItem(text::kLargemode);
-    menu.special = &menu.config->addItem(text::kSpecial);
-    menu.special->setEnabled(false);
-    menu.sewa = &window->addMenu(text::kSewa);
-    menu.mizukae = &menu.sewa->addItem(text::kMizukae);
-    menu.hiryo = &menu.sewa->addItem(text::kHiryo);
-    menu.jotai = &window->addMenu(text::kJotai);
-    menu.finish = &window->addMenu(text::kFinish);
-    menu.version = &window->addMenu(text::kVersion);
-
-    menu.initial->onClick = [this] { initial_Click(); };
-    menu.hs->onClick = [this] { hs_Click(); };
-    menu.ms->onClick = [this] { ms_Click(); };
-    menu.ls->onClick = [this] { ls_Click(); };
-    menu.lss->onClick = [this] { lss_Click(); };
-    menu.suiryu->onClick = [this] { suiryu_Click(); };
-    menu.Item->onClick = [this] { Item_Click(); };
-    menu.pocket->onClick = [this] { pocket_Click(); };
-    menu.largemode->onClick = [this] { largemode_Click(); };
-    menu.special->onClick = [this] { special_Click(); };
-    menu.sewa->onClick = [this] { sewa_Click(); };
-    menu.mizukae->onClick = [this] { mizukae_Click(); };
-    menu.hiryo->onClick = [this] { hiryo_Click(); };
-    menu.jotai->onClick = [this] { jotai_Click(); };
-    menu.finish->onClick = [this] { finish_Click(); };
-    menu.version->onClick = [this] { version_Click(); };
+    buildMenuTree<Form1, Menus>(*window, *this, menu, entries);
 }
 
 void Form1::Show() {
