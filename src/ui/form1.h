@@ -1,4 +1,4 @@
-// The tank window: it owns the tank state and every procedure of the program.
+// Form1, the tank window: it owns the tank record (TankState) and every procedure of the program.
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
-// Care, speed and display commands of the tank window, and the mini window's entry points.
+// Form1's menu commands: care (sewa), fertilizer (hiryo), water change (mizukae), speeds, markers
+// (suiryu), icons (Item), both (suiryuon), status (jotai), about (version); the ...caller entries.
 #include "model/care.h"
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"

@@ -1,4 +1,5 @@
-// The tank window's layout: toolbar, main view, shapes, timers and menus, wired once.
+// Form1's layout: toolbar, main view (Picture1), ball and bubble shapes, floor (Shape2), timers and
+// menus, wired once.
 #include <string>
 
 #include "model/item_kinds.h"

@@ -1,4 +1,5 @@
-// Start-up, reset to a fresh tank, and storing the tank at the end.
+// Form1's life: start-up (Form_Load), reset to a fresh tank (initial), storing the tank at the end
+// (finish, Form_Unload).
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,5 @@
-// Pointer interaction in the tank: placing, previewing, picking up and deleting items, the ball.
+// Form1's pointer in the main view: the item buttons (suiryuki), taking a kind into the hand
+// (setsuiryu), placing, picking up and deleting items, the bubble and the push on the ball.
 #include <string>
 
 #include "model/ball_pointer.h"

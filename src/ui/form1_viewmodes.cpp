@@ -1,4 +1,5 @@
-// The view modes: pocket, large and special, and the way back to the tank window.
+// Form1's view modes: pocket, large (largemode) and special (specialmode), the mini view's scale
+// (ratiosetting), and the way back to the tank window (pocketkaijo).
 #include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "ui/form1.h"

@@ -1,4 +1,4 @@
-// The status window's layout, the bars drawn when it opens, and its way back.
+// Form2, the status window: its layout, the bars drawn when it opens, its way back (Command1).
 #include "ui/form2.h"
 
 #include "model/tick.h"

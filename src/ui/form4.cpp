@@ -1,4 +1,4 @@
-// The mini window's layout and its forwarding handlers.
+// Form4, the mini window: its layout, its pop-up menu (pomupop), the handlers forwarding to Form1.
 #include "ui/form4.h"
 
 #include "model/speed_presets.h"
