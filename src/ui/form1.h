@@ -144,6 +144,8 @@ class Form1 {
     void buildLayout();
     void buildMenus();
     void runPreset(SpeedPresetId id);
+    // Sets ratio from the two views' heights and scales the mini view's floor by it.
+    void scaleMiniView(double mainHeight, double miniHeight);
     void drawPreview(double x, double y);
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);

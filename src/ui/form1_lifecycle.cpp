@@ -35,11 +35,7 @@ void Form1::Form_Load() {
     state_.pixelx = screen.TwipsPerPixelX;
     state_.pixely = screen.TwipsPerPixelY;
     // Outer heights here; ratiosetting later uses the inner ones.
-    Form4& mini = form4();
-    state_.ratio = Picture1->Height() / mini.Picture1->Height();
-    mini.Shape1.Height = Shape2.Height / state_.ratio;
-    mini.Shape1.Width = Shape2.Width / state_.ratio;
-    mini.Shape1.Top = Shape2.Top / state_.ratio;
+    scaleMiniView(Picture1->Height(), form4().Picture1->Height());
 
     if (!readTank()) {
         toolkit_.messages().MsgBox(text::kReadFailed, MessageButtons::Ok);

@@ -10,7 +10,12 @@ namespace pomuru::ui {
 
 void Form1::ratiosetting() {
     Form4& mini = form4();
-    state_.ratio = Picture1->ScaleHeight() / mini.Picture1->ScaleHeight();
+    scaleMiniView(Picture1->ScaleHeight(), mini.Picture1->ScaleHeight());
+}
+
+void Form1::scaleMiniView(double mainHeight, double miniHeight) {
+    Form4& mini = form4();
+    state_.ratio = mainHeight / miniHeight;
     mini.Shape1.Height = Shape2.Height / state_.ratio;
     mini.Shape1.Width = Shape2.Width / state_.ratio;
     mini.Shape1.Top = Shape2.Top / state_.ratio;
