@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace pomuru {
@@ -55,6 +56,21 @@ inline constexpr std::array<ItemKind, 8> kItemKinds = {{
     {kPlatform, "水平台", "suiryuki6.bmp", {}, {32, 60, 80, 10, -40, -5}},
     {kStone, "石", "suiryuki7.bmp", {}, {32, 0, 60, 60, 0, -60}},
 }};
+
+// The tank holds a name for each kind from 0 to 10; those past the table stay empty.
+inline constexpr std::size_t kItemNameCount = 11;
+
+// Below the plants lie the flow machines' numbers: the pointer cannot touch them while the
+// markers are hidden.
+constexpr bool belowThePictures(double kind) {
+    return kind < kGreenPlant;
+}
+
+// From the green plant to the stone, fractions included: a held item there is previewed as a
+// picture, never as a marker.
+constexpr bool inThePictures(double kind) {
+    return kind >= kGreenPlant && kind <= kStone;
+}
 
 // The table's entry for a whole kind from 1 to 8; null for 0, fractions and anything else.
 constexpr const ItemKind* itemKindOf(double kind) {

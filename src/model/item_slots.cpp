@@ -32,7 +32,7 @@ int itemAt(const TankState& state, double x, double y, double halfWidth, double 
            bool markersShown) {
     for (int i = 0; i < kItemSlots; ++i) {
         const double kind = state.itemkind[i];
-        if (kind < kGreenPlant && !markersShown) {
+        if (belowThePictures(kind) && !markersShown) {
             continue;
         }
         const bool hit = kind > kEmpty && state.itemx[i] - halfWidth < x &&

@@ -39,9 +39,17 @@ inline constexpr ShapeBox kBubbleRestBox{2400, 1320, 45, 45};
 // The two views' outer heights at start-up, which size the mini view's drawing.
 inline constexpr double kStartRatio = kMainViewHeight / kMiniViewSize;
 
-// The tank window's inner size in the normal view, and its toolbar's buttons.
+// The tank window's inner size in the normal view.
 inline constexpr double kTankWindowClientWidth = 4065;
 inline constexpr double kTankWindowClientHeight = 4440;
+
+// The toolbar above the main view: fertilizer, water change, the item buttons in the kinds
+// table's order, then the marker toggle a little apart. Each button overlaps the next a little.
+inline constexpr double kToolbarButtonWidth = 375;
+inline constexpr double kToolbarButtonHeight = 345;
+inline constexpr double kToolbarButtonStep = 360;
+inline constexpr double kFirstItemButtonLeft = 2 * kToolbarButtonStep;
+inline constexpr double kMarkerToggleLeft = 3690;
 
 // Pocket mode: the mini window's outer size.
 inline constexpr double kPocketWindowWidth = 1170;

@@ -17,11 +17,6 @@ namespace pomuru::ui {
 
 using platform::RGB;
 
-namespace {
-constexpr double kButtonWidth = 375;
-constexpr double kButtonHeight = 345;
-}  // namespace
-
 Form1::Form1(platform::Toolkit& toolkit, std::string dataFilePath,
              std::unique_ptr<RandomSource> random)
     : toolkit_(toolkit), dataFilePath_(std::move(dataFilePath)), random_(std::move(random)) {
@@ -41,20 +36,24 @@ void Form1::buildLayout() {
     window->onUnload = [this] { Form_Unload(); };
 
     auto hiryoPicture = toolkit_.loadPicture("hiryo.bmp");
-    hiryobutton = &window->addPictureButton(0, 0, kButtonWidth, kButtonHeight, *hiryoPicture);
+    hiryobutton =
+        &window->addPictureButton(0, 0, kToolbarButtonWidth, kToolbarButtonHeight, *hiryoPicture);
     hiryobutton->onClick = [this] { hiryobutton_Click(); };
     auto mizukaePicture = toolkit_.loadPicture("mizukae.bmp");
-    mizukaebutton = &window->addPictureButton(360, 0, kButtonWidth, kButtonHeight, *mizukaePicture);
+    mizukaebutton = &window->addPictureButton(kToolbarButtonStep, 0, kToolbarButtonWidth,
+                                              kToolbarButtonHeight, *mizukaePicture);
     mizukaebutton->onClick = [this] { mizukaebutton_Click(); };
     for (int index = 0; index < static_cast<int>(kItemKinds.size()); ++index) {
         auto picture = toolkit_.loadPicture(
             std::string(kItemKinds[static_cast<std::size_t>(index)].toolbarPicture));
         suiryuki[index] =
-            &window->addPictureButton(720 + 360 * index, 0, kButtonWidth, kButtonHeight, *picture);
+            &window->addPictureButton(kFirstItemButtonLeft + kToolbarButtonStep * index, 0,
+                                      kToolbarButtonWidth, kToolbarButtonHeight, *picture);
         suiryuki[index]->onClick = [this, index] { suiryuki_Click(index); };
     }
     auto suiryuonPicture = toolkit_.loadPicture("suiryuon.bmp");
-    suiryuon = &window->addPictureButton(3690, 0, kButtonWidth, kButtonHeight, *suiryuonPicture);
+    suiryuon = &window->addPictureButton(kMarkerToggleLeft, 0, kToolbarButtonWidth,
+                                         kToolbarButtonHeight, *suiryuonPicture);
     suiryuon->onClick = [this] { suiryuon_Click(); };
 
     platform::SurfaceStyle view;

@@ -98,7 +98,7 @@ void Form1::drawPreview(double x, double y) {
     Picture1->Cls();
     const render::GlyphBox glyph = render::measureGlyphBox(*Picture1);
     const double kind = state_.holditem;
-    if (kind >= kGreenPlant && kind <= kStone) {
+    if (inThePictures(kind)) {
         const render::SceneViews views = sceneViews();
         render::drawItemSprite(spriteContext(views), kind, render::anchorOf(x),
                                render::anchorOf(y));
