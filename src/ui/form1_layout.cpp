@@ -6,6 +6,7 @@
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
 #include "render/tank_look.h"
+#include "ui/display_menu.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
@@ -94,15 +95,13 @@ void Form1::buildLayout() {
 void Form1::buildMenus() {
     using M = Menus;
     using Entry = MenuEntry<Form1, Menus>;
-    const Entry entries[] = {
+    const Entry head[] = {
         {text::kConfig, &M::config},
         {text::kInitial, &M::initial, &M::config, &Form1::initial_Click},
         {text::kDisp, &M::disp, &M::config},
-        {speedPreset(SpeedPresetId::hs).mainCaption, &M::hs, &M::disp, &Form1::hs_Click},
-        {speedPreset(SpeedPresetId::ms).mainCaption, &M::ms, &M::disp, &Form1::ms_Click},
-        {speedPreset(SpeedPresetId::ls).mainCaption, &M::ls, &M::disp, &Form1::ls_Click},
-        {speedPreset(SpeedPresetId::lss).mainCaption, &M::lss, &M::disp, &Form1::lss_Click},
-        {text::kSuiryu, &M::suiryu, &M::disp, &Form1::suiryu_Click, true},
+    };
+    const auto display = speedAndMarkerEntries<Form1, Menus>(&M::disp, &SpeedPreset::mainCaption);
+    const Entry rest[] = {
         {text::kItem, &M::Item, &M::disp, &Form1::Item_Click, true},
         {text::kPocket, &M::pocket, &M::config, &Form1::pocket_Click},
         {text::kLargemode, &M::largemode, &M::config, &Form1::largemode_Click},
@@ -115,7 +114,7 @@ void Form1::buildMenus() {
         {text::kVersion, &M::version, nullptr, &Form1::version_Click},
     };
     window->setMenuFont(render::tankFont());
-    buildMenuTree<Form1, Menus>(*window, *this, menu, entries);
+    buildMenuTree<Form1, Menus>(*window, *this, menu, {head, display, rest});
 }
 
 void Form1::Show() {

@@ -4,6 +4,7 @@
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
 #include "render/tank_look.h"
+#include "ui/display_menu.h"
 #include "ui/form1.h"
 #include "ui/menu_tree.h"
 #include "ui/texts.h"
@@ -36,17 +37,15 @@ Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 void Form4::buildMenus() {
     using M = Menus;
     using Entry = MenuEntry<Form4, Menus>;
-    const Entry entries[] = {
+    const Entry head[] = {
         // The pop-up is a hidden top-level menu, so the window shows no menu bar.
         {text::kPomupop, &M::pomupop, nullptr, nullptr, false, true, false},
         {text::kConfig, &M::settei, &M::pomupop},
         {text::kInitial, &M::initial, &M::settei, &Form4::initial_Click},
         {text::kDisp, &M::hyoji, &M::settei},
-        {speedPreset(SpeedPresetId::hs).miniCaption, &M::hs, &M::hyoji, &Form4::hs_Click},
-        {speedPreset(SpeedPresetId::ms).miniCaption, &M::ms, &M::hyoji, &Form4::ms_Click},
-        {speedPreset(SpeedPresetId::ls).miniCaption, &M::ls, &M::hyoji, &Form4::ls_Click},
-        {speedPreset(SpeedPresetId::lss).miniCaption, &M::lss, &M::hyoji, &Form4::lss_Click},
-        {text::kSuiryu, &M::suiryu, &M::hyoji, &Form4::suiryu_Click, true},
+    };
+    const auto display = speedAndMarkerEntries<Form4, Menus>(&M::hyoji, &SpeedPreset::miniCaption);
+    const Entry rest[] = {
         {text::kPocketOff, &M::pocket, &M::settei, &Form4::pocket_Click},
         {text::kSewa, &M::sewa, &M::pomupop},
         {text::kMizukae, &M::mizukae, &M::sewa, &Form4::mizukae_Click},
@@ -54,7 +53,7 @@ void Form4::buildMenus() {
         {text::kMiniJotai, &M::jotai, &M::pomupop, &Form4::jotai_Click},
         {text::kFinish, &M::finish, &M::pomupop, &Form4::finish_Click},
     };
-    buildMenuTree<Form4, Menus>(*window, *this, menu, entries);
+    buildMenuTree<Form4, Menus>(*window, *this, menu, {head, display, rest});
 }
 
 void Form4::initial_Click() {

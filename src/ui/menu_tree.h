@@ -1,6 +1,7 @@
 // A window's menus described as data, one entry per item in build order, and the builder for them.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -22,25 +23,27 @@ struct MenuEntry {
     bool visible = true;
 };
 
-// Builds the entries in order, each under its parent, and wires each to its handler.
+// Builds the entries of each part in order, each under its parent, and wires each to its handler.
 template <class Owner, class Menus>
 void buildMenuTree(platform::Window& window, Owner& owner, Menus& menus,
-                   std::span<const MenuEntry<Owner, Menus>> entries) {
-    for (const MenuEntry<Owner, Menus>& entry : entries) {
-        platform::MenuItem& item = entry.parent ? (menus.*entry.parent)->addItem(entry.caption)
-                                                : window.addMenu(entry.caption);
-        menus.*entry.item = &item;
-        if (entry.checked) {
-            item.setChecked(true);
-        }
-        if (!entry.enabled) {
-            item.setEnabled(false);
-        }
-        if (!entry.visible) {
-            item.setVisible(false);
-        }
-        if (const auto handler = entry.onClick) {
-            item.onClick = [&owner, handler] { (owner.*handler)(); };
+                   std::initializer_list<std::span<const MenuEntry<Owner, Menus>>> parts) {
+    for (const std::span<const MenuEntry<Owner, Menus>> part : parts) {
+        for (const MenuEntry<Owner, Menus>& entry : part) {
+            platform::MenuItem& item = entry.parent ? (menus.*entry.parent)->addItem(entry.caption)
+                                                    : window.addMenu(entry.caption);
+            menus.*entry.item = &item;
+            if (entry.checked) {
+                item.setChecked(true);
+            }
+            if (!entry.enabled) {
+                item.setEnabled(false);
+            }
+            if (!entry.visible) {
+                item.setVisible(false);
+            }
+            if (const auto handler = entry.onClick) {
+                item.onClick = [&owner, handler] { (owner.*handler)(); };
+            }
         }
     }
 }

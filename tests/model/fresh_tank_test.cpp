@@ -9,35 +9,35 @@
 #include "model/tank_layout.h"
 #include "model/tick.h"
 #include "model/view_mode.h"
+#include "tank_builder.h"
 
 namespace pomuru {
 namespace {
 
 TEST(FreshTank, NewBallCleanWaterNoItemsAndTheRestKept) {
-    TankState s;
-    s.ballsize = 2500;
+    // A grown ball in dirty water, every slot taken, moving, in special mode.
+    test::Tank t(300, 400, 2500);
+    TankState& s = t.state;
     s.fertilizer = 80;
     s.dirt = 30;
     s.growth = 1234;
     s.speedx = 7;
     s.viewmode = kSpecialMode;
     for (int i = 0; i < kItemSlots; ++i) {
-        s.itemkind[i] = kStone;
-        s.itemx[i] = 100 + i;
-        s.itemy[i] = 200 + i;
+        t.place(i, kStone, 100 + i, 200 + i);
     }
-    ShapeBox ball{300, 400, 2500, 2500};
-    resetToFreshTank(s, ball);
+    resetToFreshTank(s, t.ball);
     EXPECT_EQ(s.ballsize, 200);
     EXPECT_EQ(s.fertilizer, 0);
     EXPECT_TRUE(s.fertilizer.isSet());
     EXPECT_EQ(s.dirt, 0);
     EXPECT_TRUE(s.dirt.isSet());
-    EXPECT_EQ(ball, (ShapeBox{1560, 1560, 200, 200}));
+    EXPECT_EQ(t.ball, (ShapeBox{1560, 1560, 200, 200}));
     for (int i = 0; i < kItemSlots; ++i) {
         EXPECT_EQ(s.itemkind[i], kEmpty) << i;
         EXPECT_EQ(s.itemx[i], 0) << i;
         EXPECT_TRUE(s.itemy[i].isSet()) << i;
+        EXPECT_EQ(s.itemy[i], 0) << i;
     }
     EXPECT_EQ(s.growth, 1234);
     EXPECT_EQ(s.speedx, 7);
