@@ -8,6 +8,7 @@
 
 #include "model/item_kinds.h"
 #include "model/num.h"
+#include "model/tank_layout.h"
 #include "model/tank_state.h"
 #include "persist/datafile.h"
 
@@ -61,11 +62,11 @@ inline std::array<Num, kItemSlots> allZero() {
 // without fertilizer, motion and growth not yet set (empty), both markings shown, the normal view,
 // and every item slot 0,0,0.
 struct TankFile {
-    Num ballsize = 200;
+    Num ballsize = kFreshBallSize;
     Num fertilizer = 0;
     Num dirt = 0;
-    float ballLeft = 1560;
-    float ballTop = 1560;
+    float ballLeft = kFreshBallLeft;
+    float ballTop = kFreshBallTop;
     Num speedx{};
     Num speedy{};
     Num growth{};
