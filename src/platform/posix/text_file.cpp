@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "platform/posix/descriptor.h"
 #include "platform/text_file.h"
 
 namespace pomuru::platform {
@@ -25,28 +26,6 @@ constexpr std::string_view kTempAlphabet =
 // A chain of links longer than this is taken for a loop.
 constexpr int kLongestLinkChain = 40;
 constexpr std::size_t kCopyChunk = 64 * 1024;
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void adopt(int fd) {
-        reset();
-        fd_ = fd;
-    }
-    // Closes now; a close that fails can be a late write error (a full disk over the network).
-    bool reset() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 FileCause causeOf(int error) {
     switch (error) {
