@@ -14,4 +14,9 @@ constexpr bool isSpecialMode(double viewmode) {
     return viewmode == kSpecialMode || viewmode == kSpecialPocketMode;
 }
 
+// The mini window stands for the tank in modes 1, 2 and 4.
+constexpr bool isMiniMode(double viewmode) {
+    return viewmode == kPocketMode || viewmode == kLargeMode || viewmode == kSpecialPocketMode;
+}
+
 }  // namespace pomuru
