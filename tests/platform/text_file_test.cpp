@@ -354,17 +354,104 @@ TEST(ReplaceFileSafely, AReadOnlyFileInAWritableFolderStaysAsItWas) {
     EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
 }
 
+// Even root, whom the access check lets write anything, keeps a file without write bits as it is.
+TEST(ReplaceFileSafely, AFileWithoutWriteBitsStaysForAnyUser) {
+    TempDir dir;
+    dir.write("pomuru.dat", "old\r\n");
+    fs::permissions(dir.file("pomuru.dat"), fs::perms::owner_read | fs::perms::others_read);
+    FileError error;
+    EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error));
+    EXPECT_EQ(error.cause, FileCause::NoPermission) << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+}
+
+TEST(ReplaceFileSafely, NeverOverwritingMakesAMissingFileButLeavesOneThatIsThere) {
+    TempDir dir;
+    FileError error;
+    ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error,
+                                            platform::Overwrite::Never))
+        << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "new\r\n");
+    EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "newer\r\n", error,
+                                             platform::Overwrite::Never));
+    EXPECT_EQ(error.cause, FileCause::Occupied) << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "new\r\n");
+    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+}
+
 TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
     TempDir dir;
     std::string big(3 * 1024 * 1024, 'x');
     big[big.size() - 1] = 'z';
     dir.write("pomuru.dat", big);
-    dir.write("pomuru.dat.broken", "an older broken file");
     FileError error;
     ASSERT_TRUE(platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
         << error.message;
     EXPECT_EQ(dir.read("pomuru.dat.broken"), big);
     EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat.broken"});
+}
+
+// Whatever stands at the kept name, a file, a link or a folder, stays; so does the tank file.
+TEST(KeepFileAs, NeverReplacesWhatIsAtTheKeptName) {
+    struct Case {
+        const char* name;
+        bool tankIsALink;
+        void (*make)(const TempDir& dir);
+    };
+    const Case cases[] = {
+        {"OlderKeptFile", false,
+         [](const TempDir& dir) { dir.write("pomuru.dat.broken", "an older broken file"); }},
+        {"OlderKeptFileBesideALink", true,
+         [](const TempDir& dir) { dir.write("pomuru.dat.broken", "an older broken file"); }},
+        {"Link", false,
+         [](const TempDir& dir) {
+             fs::create_symlink("elsewhere", dir.file("pomuru.dat.broken"));
+         }},
+        {"Folder", false,
+         [](const TempDir& dir) { fs::create_directory(dir.file("pomuru.dat.broken")); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write(c.tankIsALink ? "tank.dat" : "pomuru.dat", "unreadable");
+        if (c.tankIsALink) {
+            fs::create_symlink("tank.dat", dir.file("pomuru.dat"));
+        }
+        c.make(dir);
+        const Names before = entries(dir.path());
+        FileError error;
+        EXPECT_FALSE(
+            platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
+            << c.name;
+        EXPECT_EQ(error.cause, FileCause::Occupied) << c.name << ": " << error.message;
+        EXPECT_EQ(entries(dir.path()), before) << c.name;
+        EXPECT_EQ(dir.read("pomuru.dat"), "unreadable") << c.name;
+        if (fs::is_regular_file(fs::symlink_status(dir.file("pomuru.dat.broken")))) {
+            EXPECT_EQ(dir.read("pomuru.dat.broken"), "an older broken file") << c.name;
+        }
+    }
+}
+
+TEST(KeepFileAside, TakesTheDatedNameWhereThePlainOneIsTakenAndANumberAfterThat) {
+    TempDir dir;
+    dir.write("pomuru.dat.broken", "the oldest");
+    std::vector<std::string> kept;
+    for (const char* contents : {"second", "third"}) {
+        dir.write("pomuru.dat", contents);
+        FileError error;
+        const auto name = platform::keepFileAside(dir.file("pomuru.dat"), ".broken", error);
+        ASSERT_TRUE(name) << error.message;
+        kept.push_back(fs::path(*name).filename().string());
+        EXPECT_EQ(dir.read(kept.back()), contents);
+    }
+    EXPECT_EQ(dir.read("pomuru.dat.broken"), "the oldest");
+    // "-YYYYMMDD-HHMMSS": within the same second the second one gets "-2".
+    ASSERT_EQ(kept[0].size(), std::string("pomuru.dat.broken-20261225-034500").size()) << kept[0];
+    EXPECT_EQ(kept[0].substr(0, 18), "pomuru.dat.broken-");
+    EXPECT_TRUE(kept[1] == kept[0] + "-2" ||
+                (kept[1].size() == kept[0].size() && kept[1] != kept[0]))
+        << kept[0] << " " << kept[1];
+    EXPECT_FALSE(fs::exists(dir.file("pomuru.dat")));
 }
 
 TEST(KeepFileAs, ALinkIsKeptAndItsTargetCopied) {
