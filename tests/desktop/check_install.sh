@@ -29,7 +29,11 @@ for size in 16 24 32 48 64 128 256; do
         fail "the ${size}x$size icon is not $size pixels square"
 done
 
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+# SingleMainWindow is a key of the entry format's version 1.5, newer than Debian 12's validator;
+# everything else it says counts.
+entry_problems=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1 |
+    grep -v 'key "SingleMainWindow"' || true)
+[ -z "$entry_problems" ] || fail "desktop-file-validate: $entry_problems"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "desktop entry's icon"
