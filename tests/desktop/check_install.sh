@@ -42,7 +42,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo launchable"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/pomuru.6" 2>&1 >"$work/man.txt")
 [ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
-for topic in pomuru.dat pomuru.dat.broken pomuru.dat.lock SIGTERM --data-home --dir; do
+for topic in pomuru.dat pomuru.dat.broken XDG_RUNTIME_DIR SIGTERM --data-home --dir; do
     grep -qF -- "$topic" "$work/man.txt" || fail "the manual page does not mention $topic"
 done
 
