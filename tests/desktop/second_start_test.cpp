@@ -3,12 +3,16 @@
 // second without touching the tank.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "program_on_desktop.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/x_desktop.h"
@@ -16,13 +20,8 @@
 namespace pomuru::testing {
 namespace {
 
-std::string tank(int viewmode) {
-    std::string text = "321,0,0,1000,400,,,,#TRUE#,#FALSE#," + std::to_string(viewmode) + "\r\n";
-    for (int slot = 0; slot < 101; ++slot) {
-        text += "0,0,0\r\n";
-    }
-    return text;
-}
+// 状態を見る, the third title of the tank window's menu bar.
+constexpr std::size_t kStatusTitle = 2;
 
 // The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING).
 std::vector<unsigned long> stacking(const XDesktop& desktop) {
@@ -52,51 +51,58 @@ bool above(const XDesktop& desktop, unsigned long window,
     });
 }
 
-// A title regex that matches `title` alone.
-std::string exactly(const char* title) {
-    std::string pattern("^");
-    pattern += title;
-    pattern += '$';
-    return pattern;
-}
-
+// The running tank's window that must come to the top: the tank window, the mini window in a
+// mini mode, the status window while it is open.
 struct SecondStartCase {
     const char* name;
     int viewmode;
-    const char* raisedTitle;  // the running tank's window that must come to the top
+    bool statusOpen;
+    const std::string& raisedTitle;
     friend void PrintTo(const SecondStartCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SecondStart : public ::testing::TestWithParam<SecondStartCase> {};
+class SecondStart : public ::testing::TestWithParam<SecondStartCase> {
+  protected:
+    void SetUp() override {
+        if (!desktop.ready()) {
+            GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
+        }
+        // The programs this test starts take their runtime folder from the test's own.
+        ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
+
+    XDesktop desktop;
+    TempDir runtime;
+};
 
 TEST_P(SecondStart, RaisesTheRunningTankAndEndsWithinASecond) {
     const SecondStartCase& c = GetParam();
-    XDesktop desktop;
-    if (!desktop.ready()) {
-        GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
+    TankFile tankFile;
+    tankFile.viewmode = c.viewmode;
+    ProgramOnDesktop running(desktop, tankFile);
+    ASSERT_TRUE(running.window(c.viewmode == 0 ? kTankWindow : kMiniWindow));
+    if (c.statusOpen) {
+        const auto titles = running.menuTitles();
+        const auto tank = running.client(kTankWindow);
+        ASSERT_TRUE(tank && titles.size() > kStatusTitle) << "no menu title 状態を見る";
+        running.click(titles[kStatusTitle].first, tank->y + 8);
+        ASSERT_TRUE(running.window(kStatusWindow));
     }
-    TempDir runtime;
-    TempDir dir;
-    TempDir otherDir;
-    dir.write("pomuru.dat", tank(c.viewmode));
-    otherDir.write("pomuru.dat", tank(0));
-    std::vector<std::string> environment = desktop.environment();
-    environment.push_back("XDG_RUNTIME_DIR=" + runtime.path().string());
-
-    ChildProcess running(POMURU_PROGRAM, {}, dir, environment);
-    const auto raised = desktop.waitForWindow(running.pid(), exactly(c.raisedTitle));
-    ASSERT_TRUE(raised) << running.err();
+    const auto raised = running.window(c.raisedTitle);
+    ASSERT_TRUE(raised);
     // Another tank, started later, stands above every window of the first.
-    ChildProcess other(POMURU_PROGRAM, {}, otherDir, environment);
-    const auto covering = desktop.waitForWindow(other.pid(), exactly("ぽむる"));
-    ASSERT_TRUE(covering) << other.err();
+    ProgramOnDesktop other(desktop, TankFile{});
+    const auto covering = other.window(kTankWindow);
+    ASSERT_TRUE(covering);
     ASSERT_TRUE(waitUntil([&] { return above(desktop, *covering, {*raised}); }))
         << "the later window never came above the first";
-    const std::string before = dir.read("pomuru.dat");
+    const std::string before = running.dir().read("pomuru.dat");
 
     TempDir secondOut;
     const auto startedAt = std::chrono::steady_clock::now();
-    ChildProcess second(POMURU_PROGRAM, {"--dir", dir.path().string()}, secondOut, environment);
+    ChildProcess second(POMURU_PROGRAM, {"--dir", running.dir().path().string()}, secondOut,
+                        desktop.environment());
     const int status = second.wait(5);
     const auto took = std::chrono::steady_clock::now() - startedAt;
     EXPECT_EQ(status, 0) << second.err();
@@ -104,21 +110,20 @@ TEST_P(SecondStart, RaisesTheRunningTankAndEndsWithinASecond) {
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     EXPECT_TRUE(waitUntil([&] { return above(desktop, *raised, {*covering}); }))
         << "the running tank did not come to the top";
-    EXPECT_EQ(dir.read("pomuru.dat"), before) << "the second program touched the tank";
+    EXPECT_EQ(running.dir().read("pomuru.dat"), before) << "the second program touched the tank";
     std::printf("second start took %lld ms\n",
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-
-    other.signal(SIGTERM);
-    running.signal(SIGTERM);
-    EXPECT_EQ(other.wait(10), 0) << other.err();
-    EXPECT_EQ(running.wait(10), 0) << running.err();
+    other.end();
+    EXPECT_FALSE(running.end().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SecondStart,
-                         ::testing::Values(SecondStartCase{"TankWindow", 0, "ぽむる"},
-                                           SecondStartCase{"MiniWindowInPocketMode", 1, "pomuru"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SecondStart,
+    ::testing::Values(SecondStartCase{"TankWindow", 0, false, kTankWindow},
+                      SecondStartCase{"MiniWindowInPocketMode", 1, false, kMiniWindow},
+                      SecondStartCase{"StatusWindowWhileOpen", 0, true, kStatusWindow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pomuru::testing
