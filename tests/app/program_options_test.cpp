@@ -70,10 +70,11 @@ TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
     ChildProcess program(POMURU_PROGRAM, {"--data-home"}, here,
                          {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker")});
     ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.wait(3), -1) << "no message box waited: " << program.err();
-    EXPECT_NE(program.err().find("cannot make the folder " + here.file("blocker") + "/pomuru"),
-              std::string::npos)
-        << program.err();
+    const std::string said = "cannot make the folder " + here.file("blocker") + "/pomuru";
+    ASSERT_TRUE(waitForText([&] { return program.err(); }, said)) << program.err();
+    // The box waits for a person: the program must still be there a while after saying so.
+    EXPECT_FALSE(waitUntil([&] { return !program.running(); }, std::chrono::seconds(1)))
+        << "no message box waited: " << program.err();
     EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat")));
     EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat.broken")));
 }

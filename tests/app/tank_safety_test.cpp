@@ -78,6 +78,12 @@ std::vector<std::string> namesStartingWith(const fs::path& folder, const std::st
     return names;
 }
 
+// A valid tank with the ball at 400, and nothing else in the folder.
+std::string plainTank(const TempDir& dir) {
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    return "";
+}
+
 // A lock file that an earlier pomuru left, owned by root and closed to everyone else.
 std::string rootsLockFile(const TempDir& dir) {
     if (::geteuid() != 0) {
@@ -272,20 +278,14 @@ const TankCase kCases[] = {
      {},
      true},
     {"SecondProgramRefused",
-     [](const TempDir& dir) {
-         dir.write("pomuru.dat", tankWithBallAt(400));
-         return "";
-     },
+     plainTank,
      false,
      nullptr,
      0,
      storedTickedTankAndNoLockFile,
      {".", false, 2}},
     {"SecondProgramBringsTheFirstForward",
-     [](const TempDir& dir) {
-         dir.write("pomuru.dat", tankWithBallAt(400));
-         return "";
-     },
+     plainTank,
      false,
      nullptr,
      0,

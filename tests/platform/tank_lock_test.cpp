@@ -23,17 +23,9 @@ namespace pomuru::platform::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using pomuru::testing::sortedEntries;
 using pomuru::testing::TempDir;
 using State = TankLock::State;
-
-std::vector<std::string> entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(TankLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     TempDir dir;
@@ -130,7 +122,7 @@ TEST(TankLock, HoldsAcrossEveryReplaceOfTheFile) {
             << error.message;
         EXPECT_EQ(TankLock::take(tank).state(), State::HeldElsewhere) << "after save " << save;
     }
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"pomuru.dat"});
+    EXPECT_EQ(sortedEntries(dir.path()), std::vector<std::string>{"pomuru.dat"});
 }
 
 // The tank in real/ reached as real/pomuru.dat, through a link in link/, and through a link in
@@ -175,7 +167,7 @@ TEST(TankLock, HoldsWhateverStandsAtAnOldLockFilesName) {
         fs::permissions(dir.path(), fs::perms::all);
         dir.write("pomuru.dat", "tank");
         c.make(dir.file("pomuru.dat.lock"));
-        const auto before = entries(dir.path());
+        const auto before = sortedEntries(dir.path());
         const std::string tank = dir.file("pomuru.dat");
         const int outcome = pomuru::testing::asUnprivileged([&] {
             TankLock first = TankLock::take(tank);
@@ -183,7 +175,7 @@ TEST(TankLock, HoldsWhateverStandsAtAnOldLockFilesName) {
             return first.state() == State::Held && second.state() == State::HeldElsewhere ? 0 : 1;
         });
         EXPECT_EQ(outcome, 0) << c.name;
-        EXPECT_EQ(entries(dir.path()), before) << c.name;
+        EXPECT_EQ(sortedEntries(dir.path()), before) << c.name;
     }
 }
 
