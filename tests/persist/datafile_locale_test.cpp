@@ -14,7 +14,7 @@
 #include "persist/datafile.h"
 #include "tank_text.h"
 #include "temp_dir.h"
-#include "wait_for.h"
+#include "support/waiting.h"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "support/wait_for.h"
+#include "support/waiting.h"
 
 namespace pomuru::testing {
 

@@ -5,6 +5,7 @@
 #include "model/item_kinds.h"
 #include "model/tank_layout.h"
 #include "tank_window_fixture.h"
+#include "ui/file_failure_text.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {
@@ -87,7 +88,8 @@ TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
                            .viewmode = 1}
                       .head(2));
     ASSERT_EQ(messages.asked().size(), 1u);
-    EXPECT_EQ(messages.asked()[0].prompt, ui::text::kReadFailed);
+    EXPECT_EQ(messages.asked()[0].prompt, std::string(ui::text::kReadFailed) + "\r" +
+                                              ui::withName(ui::text::kKeptAs, "pomuru.dat.broken"));
     expectFreshTank(form());
     EXPECT_EQ(state().speedx, 7);
     EXPECT_EQ(state().speedy, 8);
