@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnreadableTank, ::testing::ValuesIn(kUnreadabl
 // A second start that reaches the running tank ends quietly; one that cannot says the tank is in
 // use; a folder that takes no lock is said at start-up and the tank still runs.
 TEST_F(TankSafety, ASecondStartForwardsOrIsRefusedAndALockThatCannotBeTakenIsSaid) {
-    startWithFile(freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0"));
+    startWithFile(kSafetyTank.text());
     std::string heldId;
     struct Case {
         const char* name;
