@@ -93,8 +93,34 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 # (gzip -9n: the best compression, no name or time stamp inside).
 set(POMURU_MAN_PAGES man/pomuru.6 man/pomuru-sim.6 man/ja/pomuru.6)
 set(POMURU_COMPRESSED_DOCS "")
+# groff breaks lines only at spaces, which Japanese text has none of: a Japanese page gets a break
+# point (\:) after each 、 and 。 (kept before a closing bracket), and a source line that ends in
+# a Japanese character runs on into a next one that starts with one, with a break point and
+# without the space a line end would put there.
+function(pomuru_japanese_line_breaks file)
+    file(READ "${file}" text)
+    # Bytes outside printable ASCII belong to Japanese characters here. A request line (".B")
+    # never runs on, so a .TP tag stays apart; each pass joins every other line, hence the loop.
+    set(before "")
+    while(NOT before STREQUAL text)
+        set(before "${text}")
+        string(REGEX REPLACE "(\n[^.\n][^\n]*[^\n\t -~])\n([^\n\t -~])"
+                             "\\1\\\\:\\\\c\n\\2" text "${text}")
+    endwhile()
+    foreach(mark 、 。)
+        string(REPLACE "${mark}" "${mark}\\:" text "${text}")
+        foreach(closing 」 ）)
+            string(REPLACE "${mark}\\:${closing}" "${mark}${closing}\\:" text "${text}")
+        endforeach()
+    endforeach()
+    file(WRITE "${file}" "${text}")
+endfunction()
+
 foreach(page IN LISTS POMURU_MAN_PAGES)
     configure_file("${page}.in" "${POMURU_DESKTOP_DIR}/${page}" @ONLY)
+    if(page MATCHES "^man/ja/")
+        pomuru_japanese_line_breaks("${POMURU_DESKTOP_DIR}/${page}")
+    endif()
     list(APPEND POMURU_COMPRESSED_DOCS "${POMURU_DESKTOP_DIR}/${page}")
 endforeach()
 configure_file("${POMURU_CHANGELOG}" "${POMURU_DESKTOP_DIR}/changelog" COPYONLY)
