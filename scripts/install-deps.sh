@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
+# Installs the Debian packages pomuru needs; does nothing when all are present.
+#   scripts/install-deps.sh          what building and running need (scripts/run.sh)
+#   scripts/install-deps.sh --package  and what making the .deb needs (scripts/package.sh)
+#   scripts/install-deps.sh --test     and what the tests and desktop checks need (scripts/test.sh)
 set -euo pipefail
 
-# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
-# through which windows ask the window manager for their place. Run: the Japanese gothic font the
-# windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server
-# with a window manager and the tools that drive and look at windows, a Wayland compositor, the
-# desktop-file and AppStream validators, man, and what CPack needs to compute the package's
-# dependencies.
-packages=(
+# Building and running: compiler and dpkg-buildflags, CMake, Qt, GoogleTest (the build makes the
+# tests too), Google Benchmark, the X client library through which windows ask the window
+# manager for their place; the Japanese gothic font the windows use, Qt's Japanese texts and its
+# Wayland plugin.
+run_packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
     libxcb1-dev pkg-config
-    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
-    desktop-file-utils appstream man-db dpkg-dev file
+    fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
+
+# Making the .deb: what CPack needs to compute the package's dependencies.
+package_packages=(
+    dpkg-dev file
+)
+
+# The tests and the desktop checks: a private X server with a window manager and the tools that
+# drive and look at windows, a Wayland compositor, man, and the checkers of the desktop entry,
+# the AppStream metainfo and the package.
+test_packages=(
+    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+    man-db
+    desktop-file-utils appstream appstream-util lintian
+)
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+    "") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 [--package | --test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
