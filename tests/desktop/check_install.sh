@@ -34,6 +34,11 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 check_desktop_metadata "$prefix" "$app_id"
+# The menu entry starts the installed program by its name, found on PATH (~/.local/bin after an
+# install into ~/.local), with the options run_installed uses for the menu's way.
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+[ -x "$prefix/bin/${exec_line%% *}" ] || fail "the menu entry starts ${exec_line%% *}, not installed in bin/"
+[ "${exec_line#* }" = "--data-home" ] || fail "the menu entry's options: $exec_line"
 check_manual_pages "$prefix"
 
 "$prefix/bin/pomuru" --version | grep -qx "pomuru [0-9]*\.[0-9]*" || fail "pomuru --version"
