@@ -12,7 +12,7 @@ manual_page_rows=(
     "man6/pomuru.6.gz|C.UTF-8|DESCRIPTION|Shuuryou (終了, end)|Settei (設定, settings)|ぽむるデータファイルが存在しないか、破壊されています。|ぽむるはすでにこのフォルダで起動しています。"
     "man6/pomuru.6.gz|C|OPTIONS|--dir DIR|--dir=DIR|--data-home|-h, --help|--version|-platform NAME"
     "man6/pomuru.6.gz|C|EXIT STATUS|0 A normal end|1 No display|2 A mistake on the command line|128+N A second end signal"
-    "man6/pomuru.6.gz|C|ENVIRONMENT|XDG_DATA_HOME|HOME|LANGUAGE, LC_ALL, LC_MESSAGES, LANG|first Japanese or English entry|C or POSIX|QT_SCALE_FACTOR|WAYLAND_DISPLAY|QT_QPA_PLATFORM|XDG_RUNTIME_DIR"
+    "man6/pomuru.6.gz|C|ENVIRONMENT|XDG_DATA_HOME|HOME|LANGUAGE, LC_ALL, LC_MESSAGES, LANG|first Japanese or English entry|other languages alone means English|QT_SCALE_FACTOR|WAYLAND_DISPLAY|QT_QPA_PLATFORM|XDG_RUNTIME_DIR"
     "man6/pomuru.6.gz|C|FILES|pomuru.dat|~/.local/share/pomuru/pomuru.dat|pomuru.dat.broken|date and time|no lock file"
     "man6/pomuru.6.gz|C|SIGNALS|SIGTERM, SIGHUP, SIGINT|128 plus the signal's number"
     "man6/pomuru.6.gz|C|BUGS|https://github.com/pomuru/pomuru/issues"
