@@ -8,8 +8,8 @@
 manual_page_rows=(
     "man6/pomuru.6.gz|C|NAME|pomuru - raise a green water ball"
     "man6/pomuru.6.gz|C|SYNOPSIS|--dir DIR|--dir=DIR|--data-home|-h|--help|--version"
-    "man6/pomuru.6.gz|C|DESCRIPTION|Shuuryou (end)|Settei (settings)|Pomuru deeta fairu ga sonzai shinai ka|Pomuru wa sude ni kono foruda de kidou shite imasu|status 0"
-    "man6/pomuru.6.gz|C.UTF-8|DESCRIPTION|Shuuryou (終了, end)|Settei (設定, settings)|ぽむるデータファイルが存在しないか、破壊されています。|ぽむるはすでにこのフォルダで起動しています。"
+    "man6/pomuru.6.gz|C|DESCRIPTION|Shuuryou (Quit)|Settei (Settings)|Pomuru deeta fairu ga sonzai shinai ka|Pomuru wa sude ni kono foruda de kidou shite imasu|status 0"
+    "man6/pomuru.6.gz|C.UTF-8|DESCRIPTION|Shuuryou (終了, Quit)|Settei (設定, Settings)|ぽむるデータファイルが存在しないか、破壊されています。|ぽむるはすでにこのフォルダで起動しています。"
     "man6/pomuru.6.gz|C|OPTIONS|--dir DIR|--dir=DIR|--data-home|-h, --help|--version|-platform NAME"
     "man6/pomuru.6.gz|C|EXIT STATUS|0 A normal end|1 No display|2 A mistake on the command line|128+N A second end signal"
     "man6/pomuru.6.gz|C|ENVIRONMENT|XDG_DATA_HOME|HOME|LANGUAGE, LC_ALL, LC_MESSAGES, LANG|first Japanese or English entry|other languages alone means English|QT_SCALE_FACTOR|WAYLAND_DISPLAY|QT_QPA_PLATFORM|XDG_RUNTIME_DIR"
