@@ -10,6 +10,7 @@ build=$1
 app_id=$2
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/run_installed.sh"
+source "$(dirname "$0")/desktop_metadata.sh"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$work/cpack.log")"
@@ -78,7 +79,7 @@ private_dpkg -i "$deb" >"$work/dpkg.log" || fail "dpkg -i: $(cat "$work/dpkg.log
 
 # The menu's way: the desktop entry's Exec line, with its program inside the private root.
 entry="$root/usr/share/applications/$app_id.desktop"
-desktop-file-validate "$entry" || fail "desktop-file-validate on the installed entry"
+validate_desktop_entry "$entry"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 program=${exec_line%% *}
 options=${exec_line#"$program"}

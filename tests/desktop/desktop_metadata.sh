@@ -11,11 +11,19 @@ run_validator() {
     ! grep -qE '^(E|W): ' <<<"$out" || fail "$*: $out"
 }
 
+# desktop-file-validate on entry $1. SingleMainWindow is a key of the entry format's version 1.5,
+# newer than Debian 12's validator; everything else it says counts.
+validate_desktop_entry() {
+    local problems
+    problems=$(desktop-file-validate "$1" 2>&1 | grep -v 'key "SingleMainWindow"' || true)
+    [ -z "$problems" ] || fail "desktop-file-validate: $problems"
+}
+
 check_desktop_metadata() {
     local prefix=$1 app_id=$2
     local entry="$prefix/share/applications/$app_id.desktop"
     local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
-    run_validator desktop-file-validate "$entry"
+    validate_desktop_entry "$entry"
     run_validator appstreamcli validate --no-net --pedantic "$metainfo"
     run_validator appstream-util validate-relax --nonet "$metainfo"
     grep -qx "Icon=$app_id" "$entry" || fail "desktop entry's icon"
