@@ -14,7 +14,7 @@ if ! grep -q -- '-Wall -Wextra -Wpedantic' "$commands"; then
     echo "plain build: the warnings are not on" >&2
     exit 1
 fi
-if grep -q -- '-Werror' "$commands"; then
+if grep -qE -- '-Werror( |"|$)' "$commands"; then
     echo "plain build: warnings are errors, which only the developer presets may ask for" >&2
     exit 1
 fi
