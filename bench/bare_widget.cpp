@@ -1,8 +1,8 @@
 // The yardstick for the desktop cost script: a bare Qt widget that moves a small square one
 // pixel every 100 ms, with nothing of pomuru in it, started with pomuru's own Qt settings.
 #include <QApplication>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <vector>
 
 #include "platform/qt/qt_surface.h"
 #include "platform_fixture.h"
@@ -353,6 +354,41 @@ TEST_F(SurfaceTest, MovingAShapeWithinItsPixelsRepaintsNothing) {
     EXPECT_EQ(s.shownPixel(10, 16), kWater) << "the column the ball left";
     EXPECT_EQ(s.shownPixel(17, 16), RGB(0, 192, 0));
     window->Hide();
+}
+
+// Inside a handler (a tick) a move is painted when the handler returns, with no update request
+// left to wake the event loop again; places that overlap or touch are one rectangle.
+TEST_F(SurfaceTest, AHandlersMovesArePaintedWhenItReturns) {
+    struct Case {
+        const char* name;
+        int toLeft, toTop;  // pixels; the ball is 12 across at 10,10, grown by its 2-pixel border
+        std::vector<QRect> painted;  // widget pixels, the sunken border of 2 included
+    } cases[] = {
+        // Two such places would be three bands of a region, which Qt clips to at a high cost.
+        {"overlapping", 13, 13, {QRect(2 + 8, 2 + 8, 19, 19)}},
+        {"touching", 26, 13, {QRect(2 + 8, 2 + 8, 32, 19)}},
+        {"apart", 60, 40, {QRect(2 + 8, 2 + 8, 16, 16), QRect(2 + 58, 2 + 38, 16, 16)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface& s = makeSurface(200, 100, SurfaceBorder::Sunken);
+        Shape& ball = shownBall(s);
+        QtSurface& surface = qt(s);
+        // In one step, as a tick moves the ball.
+        ShapeBox to = ball.box();
+        to.Left = static_cast<float>(px(c.toLeft));
+        to.Top = static_cast<float>(py(c.toTop));
+        toolkit.runAsHandler([&] { ball.setBox(to); });
+        ASSERT_EQ(surface.paintedRegions().size(), 1u) << "painted before the handler returned";
+        const QRegion& painted = surface.paintedRegions().front();
+        EXPECT_EQ(std::vector<QRect>(painted.begin(), painted.end()), c.painted);
+        EXPECT_EQ(s.shownPixel(c.toLeft + 6, c.toTop + 6), RGB(0, 192, 0));
+        surface.clearPaintedRegions();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(surface.paintedRegions().empty()) << "a second paint was left pending";
+        window->Hide();
+        QCoreApplication::processEvents();
+    }
 }
 
 // A hidden shape leaves no pixel behind, however it moved before: the place it was is repainted
