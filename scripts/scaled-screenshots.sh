@@ -3,6 +3,8 @@
 # each scale set the way a desktop sets it (the X resource Xft.dpi 96, 144, 192), into
 # docs/scale-100.png, docs/scale-150.png and docs/scale-200.png. Needs a release build.
 set -euo pipefail
+# The windows are found by their Japanese titles.
+export LANGUAGE=ja
 repo=$(cd "$(dirname "$0")/.." && pwd)
 program="$repo/build/release/src/app/pomuru"
 [ -x "$program" ] || { echo "build first: cmake --preset release && cmake --build build/release" >&2; exit 1; }

@@ -1,7 +1,5 @@
-// Item kinds, their display names, and the number of item slots in a tank.
+// Item kinds and the number of item slots in a tank; their names are the windows' (ui/texts.h).
 #pragma once
-
-#include <string_view>
 
 namespace pomuru {
 
@@ -17,8 +15,5 @@ inline constexpr int kGreenPlant = 5;
 inline constexpr int kRedPlant = 6;
 inline constexpr int kPlatform = 7;
 inline constexpr int kStone = 8;
-
-// The name shown in the delete question; empty for 0 and for anything that is no kind.
-std::string_view itemKindName(int kind);
 
 }  // namespace pomuru

@@ -93,10 +93,10 @@ void Form1::buildMenus() {
     menu.config = &window->addMenu(text::kConfig);
     menu.initial = &menu.config->addItem(text::kInitial);
     menu.disp = &menu.config->addItem(text::kDisp);
-    menu.hs = &menu.disp->addItem(speedPreset(SpeedPresetId::hs).mainCaption);
-    menu.ms = &menu.disp->addItem(speedPreset(SpeedPresetId::ms).mainCaption);
-    menu.ls = &menu.disp->addItem(speedPreset(SpeedPresetId::ls).mainCaption);
-    menu.lss = &menu.disp->addItem(speedPreset(SpeedPresetId::lss).mainCaption);
+    menu.hs = &menu.disp->addItem(text::speedCaptions(SpeedPresetId::hs).main);
+    menu.ms = &menu.disp->addItem(text::speedCaptions(SpeedPresetId::ms).main);
+    menu.ls = &menu.disp->addItem(text::speedCaptions(SpeedPresetId::ls).main);
+    menu.lss = &menu.disp->addItem(text::speedCaptions(SpeedPresetId::lss).main);
     menu.suiryu = &menu.disp->addItem(text::kSuiryu);
     menu.suiryu->setChecked(true);
     menu.Item = &menu.disp->addItem(text::kItem);

@@ -48,7 +48,7 @@ void Form1::Form_Load() {
 
     state_.holditem = 0;
     for (int kind = kFlowRight; kind <= kStone; ++kind) {
-        state_.itemname[kind] = std::string(itemKindName(kind));
+        state_.itemname[kind] = std::string(text::kItemNames[static_cast<std::size_t>(kind)]);
     }
     display();
     loaded_ = true;

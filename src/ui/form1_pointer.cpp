@@ -80,9 +80,9 @@ void Form1::mouseDownOnItems(int button, double x, double y) {
             const std::string name = kind >= 0 && kind < static_cast<double>(state_.itemname.size())
                                          ? state_.itemname[static_cast<std::size_t>(kind)]
                                          : std::string();
-            const std::string prompt =
-                std::string(text::kDeletePrefix) + name + std::string(text::kDeleteSuffix);
-            if (toolkit_.messages().MsgBox(prompt, MessageButtons::YesNo) == platform::vbYes) {
+            const platform::Sentence prompt{text::kDeleteQuestion, {name}};
+            if (toolkit_.messages().MsgBoxSentence(prompt, MessageButtons::YesNo) ==
+                platform::vbYes) {
                 state_.itemkind[i] = kEmpty;
                 display();
             }

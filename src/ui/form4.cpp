@@ -39,10 +39,10 @@ void Form4::buildMenus() {
     menu.settei = &menu.pomupop->addItem(text::kConfig);
     menu.initial = &menu.settei->addItem(text::kInitial);
     menu.hyoji = &menu.settei->addItem(text::kDisp);
-    menu.hs = &menu.hyoji->addItem(speedPreset(SpeedPresetId::hs).miniCaption);
-    menu.ms = &menu.hyoji->addItem(speedPreset(SpeedPresetId::ms).miniCaption);
-    menu.ls = &menu.hyoji->addItem(speedPreset(SpeedPresetId::ls).miniCaption);
-    menu.lss = &menu.hyoji->addItem(speedPreset(SpeedPresetId::lss).miniCaption);
+    menu.hs = &menu.hyoji->addItem(text::speedCaptions(SpeedPresetId::hs).mini);
+    menu.ms = &menu.hyoji->addItem(text::speedCaptions(SpeedPresetId::ms).mini);
+    menu.ls = &menu.hyoji->addItem(text::speedCaptions(SpeedPresetId::ls).mini);
+    menu.lss = &menu.hyoji->addItem(text::speedCaptions(SpeedPresetId::lss).mini);
     menu.suiryu = &menu.hyoji->addItem(text::kSuiryu);
     menu.suiryu->setChecked(true);
     menu.pocket = &menu.settei->addItem(text::kPocketOff);

@@ -22,10 +22,11 @@ std::string tank() {
     return text;
 }
 
-// Without any display, as from a text console.
+// Without any display, as from a text console; in English, which the lines are read in.
 std::vector<std::string> bare(std::vector<std::string> args) {
-    std::vector<std::string> all{"-u", "DISPLAY",         "-u",          "WAYLAND_DISPLAY",
-                                 "-u", "QT_QPA_PLATFORM", POMURU_PROGRAM};
+    std::vector<std::string> all{"-u",          "DISPLAY",         "-u",
+                                 "WAYLAND_DISPLAY", "-u",          "QT_QPA_PLATFORM",
+                                 "LANGUAGE=en", POMURU_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     return all;
 }
@@ -75,7 +76,8 @@ TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
     TempDir here;
     here.write("blocker", "a file, not a folder");
     ChildProcess program(POMURU_PROGRAM, {"--data-home"}, here,
-                         {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker")});
+                         {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker"),
+                          "LANGUAGE=en"});
     ASSERT_TRUE(program.started());
     EXPECT_EQ(program.wait(3), -1) << "no message box waited: " << program.err();
     EXPECT_NE(program.err().find("cannot make the folder " + here.file("blocker") + "/pomuru"),

@@ -4,6 +4,8 @@
 # Wayland, say so once on standard error, and still tick and store its tank on SIGTERM.
 # Usage: check_wayland.sh PROGRAM xwayland|wayland
 set -euo pipefail
+# The windows are found by their Japanese titles.
+export LANGUAGE=ja
 program=$(realpath "$1")
 mode=$2
 source "$(dirname "$0")/xvfb.sh"

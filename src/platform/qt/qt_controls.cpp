@@ -8,7 +8,7 @@
 
 #include "platform/qt/qt_crisp_pixmap.h"
 #include "platform/qt/qt_font.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
 
@@ -50,7 +50,7 @@ QtCommandButton::QtCommandButton(std::shared_ptr<QtProgram> program, QWidget* wi
                                  QWidget* client, const QRect& pixels, std::string_view caption,
                                  bool isDefault, bool isCancel)
     : program_(std::move(program)),
-      button_(new QPushButton(qtText(caption), client)),
+      button_(new QPushButton(shownText(caption), client)),
       caption_(caption) {
     button_->setGeometry(pixels);
     button_->setDefault(isDefault);
@@ -88,7 +88,7 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
     : label_(new QLabel(client)), caption_(caption) {
     label_->setGeometry(pixels);
     label_->setTextFormat(Qt::PlainText);
-    label_->setText(qtText(caption));
+    label_->setText(shownText(caption));
     label_->setFont(qtFont(font));
     label_->setWordWrap(wordWrap);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -99,7 +99,7 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    label_->setText(qtText(caption));
+    label_->setText(shownText(caption));
 }
 
 bool QtLabel::Visible() const {
