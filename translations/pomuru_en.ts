@@ -5,7 +5,7 @@
     <name>pomuru</name>
     <message>
         <source>ぽむる</source>
-        <translation>Pomuru</translation>
+        <translation>pomuru</translation>
     </message>
     <message>
         <source>設定</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ぽむるはすでにこのフォルダで起動しています。</source>
-        <translation>Pomuru is already running in this folder.</translation>
+        <translation>pomuru is already running in this folder.</translation>
     </message>
     <message>
         <source>水槽を置くフォルダーを使えません。</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>ぽむるの初期化</source>
-        <translation>Reset Pomuru</translation>
+        <translation>Reset pomuru</translation>
     </message>
     <message>
         <source>アイテムは100個までです。</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか！？</source>
-        <translation>Raise the wicked green ball of a lake somewhere in Hokkaido. How big can you make it?!</translation>
+        <translation>Raise the evil green ball of a lake in Hokkaido. How big can you make it?!</translation>
     </message>
     <message>
         <source>OK</source>

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_crisp_pixmap.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text_fit.h"
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
@@ -85,12 +86,11 @@ void QtCommandButton::pressByKey() {
 
 QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
                  const FontSpec& font, bool wordWrap)
-    : label_(new QLabel(client)), caption_(caption) {
+    : label_(new QLabel(client)), font_(qtFont(font)), caption_(caption) {
     label_->setGeometry(pixels);
     label_->setTextFormat(Qt::PlainText);
-    label_->setText(shownText(caption));
-    label_->setFont(qtFont(font));
     label_->setWordWrap(wordWrap);
+    show(caption);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Transparent: whatever lies under the label shows around its text.
     label_->setAutoFillBackground(false);
@@ -99,7 +99,13 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    label_->setText(shownText(caption));
+    show(caption);
+}
+
+void QtLabel::show(std::string_view caption) {
+    const QString text = shownText(caption);
+    label_->setText(text);
+    label_->setFont(fittingFont(font_, text, label_->contentsRect().size(), label_->wordWrap()));
 }
 
 bool QtLabel::Visible() const {

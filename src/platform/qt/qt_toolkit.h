@@ -28,6 +28,7 @@ class QtToolkit : public Toolkit {
 
     ScreenMetrics screen() const override;
     MessageService& messages() override;
+    Language language() const override;
 
     void endProgram(int exitStatus) override;
     // For tests: whether endProgram has been called.
