@@ -71,7 +71,7 @@ wait "$pid" || status=$?
 head -1 "$work/here/pomuru.dat" | grep -q '^321,0,0,1' || fail "stored: $(head -1 "$work/here/pomuru.dat")"
 ! head -1 "$work/here/pomuru.dat" | grep -q ',400,' || fail "the ball did not sink"
 
-notices=$(grep -c "running on Wayland" "$work/run.err" || true)
+notices=$(grep -c "Wayland で動きます" "$work/run.err" || true)
 if [ "$mode" = xwayland ]; then
     [ "$notices" -eq 0 ] || fail "told Wayland although Xwayland was there: $(cat "$work/run.err")"
 else
