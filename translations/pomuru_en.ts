@@ -295,5 +295,33 @@ The tank is kept in the file pomuru.dat in the working directory.
         <source>日本語のフォントが見つかりません: 文字が四角で表示されます。fonts-ipafont-gothic などの日本語ゴシック体を入れてください。</source>
         <translation>no Japanese font found: the Japanese texts show as boxes. Install a Japanese gothic font such as fonts-ipafont-gothic.</translation>
     </message>
+    <message>
+        <source>別の pomuru が %1 で動いています</source>
+        <translation>another pomuru is running with %1</translation>
+    </message>
+    <message>
+        <source>%1: ここで二つ目の pomuru が起動しても気づけません</source>
+        <translation>%1; a second pomuru here goes unnoticed</translation>
+    </message>
+    <message>
+        <source>中断された保存が残した %1 を消しました</source>
+        <translation>removed %1, left by an interrupted save</translation>
+    </message>
+    <message>
+        <source>読めない水槽のファイルを %1 として残しました</source>
+        <translation>the unreadable tank file is kept as %1</translation>
+    </message>
+    <message>
+        <source>水槽を保存できませんでした: %1</source>
+        <translation>the tank is not stored: %1</translation>
+    </message>
+    <message>
+        <source>今は水槽を保存できません: %1</source>
+        <translation>the tank is not stored now: %1</translation>
+    </message>
+    <message>
+        <source>%1 が正の整数ではありません: %2</source>
+        <translation>%1 is not a positive whole number: %2</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "display_choice.h"
 #include "end_signals.h"
 #include "language_choice.h"
+#include "platform/problem_log.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/qt_translation.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     if (!pomuru::platform::showTextsIn(language)) {
         std::fputs("pomuru: the English texts are missing from this build\n", stderr);
     }
+    pomuru::platform::setProblemWording(
+        static_cast<std::string (*)(const pomuru::platform::Sentence&)>(&shownUtf8));
     const pomuru::app::CommandLine line =
         pomuru::app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const int answered = answerCommandLine(line); answered >= 0) {

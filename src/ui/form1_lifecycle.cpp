@@ -55,7 +55,7 @@ bool Form1::holdTankFolder() {
     tankLock_ = platform::TankLock::take(dataFilePath_);
     switch (tankLock_.state()) {
         case platform::TankLock::State::HeldElsewhere:
-            platform::logProblem("another pomuru is running with " + dataFilePath_);
+            platform::logProblem(platform::Sentence{text::kLogAnotherRunning, {dataFilePath_}});
             // Set first: an end signal may come while the box waits.
             ending_ = true;
             cutShortStatus_ = kTankInUse;
@@ -63,7 +63,7 @@ bool Form1::holdTankFolder() {
             toolkit_.endProgram(kTankInUse);
             return false;
         case platform::TankLock::State::NotPossible:
-            platform::logProblem(tankLock_.problem() + "; a second pomuru here goes unnoticed");
+            platform::logProblem(platform::Sentence{text::kLogNoLock, {tankLock_.problem()}});
             break;
         case platform::TankLock::State::Free:
         case platform::TankLock::State::Held:
@@ -72,7 +72,7 @@ bool Form1::holdTankFolder() {
     // Only the holder may clear what an interrupted save of this tank left behind.
     for (const std::string& path : {dataFilePath_, dataFilePath_ + std::string(kKeptSuffix)}) {
         for (const std::string& removed : platform::removeUnfinishedReplacements(path)) {
-            platform::logProblem("removed " + removed + ", left by an interrupted save");
+            platform::logProblem(platform::Sentence{text::kLogRemovedLeftover, {removed}});
         }
     }
     return true;
@@ -135,7 +135,7 @@ void Form1::keepUnreadableFile() {
     const std::string kept = dataFilePath_ + std::string(kKeptSuffix);
     platform::FileError error;
     if (platform::keepFileAs(dataFilePath_, kept, error)) {
-        platform::logProblem("the unreadable tank file is kept as " + kept);
+        platform::logProblem(platform::Sentence{text::kLogKeptUnreadable, {kept}});
     } else {
         platform::logProblem(error.message);
     }
@@ -187,7 +187,7 @@ void Form1::storeAndEnd(bool someoneWatches) {
         toolkit_.endProgram(kEndedWell);
         return;
     }
-    platform::logProblemToSystem("the tank is not stored: " + error.message);
+    platform::logProblemToSystem(platform::Sentence{text::kLogNotStored, {error.message}});
     if (someoneWatches) {
         const std::string prompt = std::string(text::kSaveFailed) + "\r" + failureReason(error);
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);

@@ -124,6 +124,24 @@ inline constexpr const SpeedCaptions& speedCaptions(SpeedPresetId id) {
     return kSpeedCaptions[static_cast<std::size_t>(id)];
 }
 
+// Lines on standard error ("pomuru: " before each). The arguments are paths and the system's or
+// the file reader's own words.
+inline constexpr std::string_view kLogAnotherRunning =
+    POMURU_TEXT("pomuru", "別の pomuru が %1 で動いています");
+inline constexpr std::string_view kLogNoLock =
+    POMURU_TEXT("pomuru", "%1: ここで二つ目の pomuru が起動しても気づけません");
+inline constexpr std::string_view kLogRemovedLeftover =
+    POMURU_TEXT("pomuru", "中断された保存が残した %1 を消しました");
+inline constexpr std::string_view kLogKeptUnreadable =
+    POMURU_TEXT("pomuru", "読めない水槽のファイルを %1 として残しました");
+inline constexpr std::string_view kLogNotStored =
+    POMURU_TEXT("pomuru", "水槽を保存できませんでした: %1");
+inline constexpr std::string_view kLogNotStoredNow =
+    POMURU_TEXT("pomuru", "今は水槽を保存できません: %1");
+// %1: the variable's name; %2: its value.
+inline constexpr std::string_view kLogNotAPositiveNumber =
+    POMURU_TEXT("pomuru", "%1 が正の整数ではありません: %2");
+
 // Status window.
 inline constexpr std::string_view kForm2Caption = POMURU_TEXT(
     "pomuru", "水槽の状態");

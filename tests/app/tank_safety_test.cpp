@@ -24,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kOffscreen = "QT_QPA_PLATFORM=offscreen";
+// The lines on standard error are read in English.
+constexpr const char* kEnglish = "LANGUAGE=en";
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr std::size_t kHugeTail = 20 * 1024 * 1024;
 
@@ -169,7 +171,7 @@ TEST_P(TankFile, IsNeverLostAndTheEndNeverHangs) {
         args = {"--reuid=" + std::to_string(kUnprivilegedUser),
                 "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", programPath()};
     }
-    ChildProcess program(dropRights ? kSetpriv : programPath(), args, dir, {kOffscreen});
+    ChildProcess program(dropRights ? kSetpriv : programPath(), args, dir, {kOffscreen, kEnglish});
     ASSERT_TRUE(program.started());
     if (c.shownOnStart != nullptr) {
         ASSERT_TRUE(waitUntil([&] { return has(program.err(), c.shownOnStart); }, 10000))
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TankFile, ::testing::ValuesIn(kCases),
 TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess first(programPath(), {}, dir, {kOffscreen});
+    ChildProcess first(programPath(), {}, dir, {kOffscreen, kEnglish});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
@@ -198,7 +200,7 @@ TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
         TempDir secondOut;  // its own standard output and error
         ChildProcess second("/bin/sh",
                             {"-c", "exec \"$0\" 2>\"$1\"", programPath(), secondOut.file("err")},
-                            dir, {kOffscreen});
+                            dir, {kOffscreen, kEnglish});
         ASSERT_TRUE(waitUntil([&] { return has(secondOut.read("err"), "another pomuru"); }, 10000))
             << secondOut.read("err");
         EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
@@ -217,7 +219,7 @@ TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
 TEST(TankFolder, AStartRightAfterTheSaveOfAnEndIsNotRefused) {
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess first(programPath(), {}, dir, {kOffscreen});
+    ChildProcess first(programPath(), {}, dir, {kOffscreen, kEnglish});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     first.signal(SIGTERM);
@@ -226,7 +228,7 @@ TEST(TankFolder, AStartRightAfterTheSaveOfAnEndIsNotRefused) {
     TempDir secondOut;
     ChildProcess second("/bin/sh",
                         {"-c", "exec \"$0\" 2>\"$1\"", programPath(), secondOut.file("err")}, dir,
-                        {kOffscreen});
+                        {kOffscreen, kEnglish});
     EXPECT_EQ(first.wait(5), 0) << first.err();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_FALSE(has(secondOut.read("err"), "another pomuru")) << secondOut.read("err");
@@ -237,7 +239,7 @@ TEST(TankFolder, AStartRightAfterTheSaveOfAnEndIsNotRefused) {
 TEST(Autosave, StoresATankThatAKillDoesNotLose) {
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess program(programPath(), {}, dir, {kOffscreen, "POMURU_AUTOSAVE_MS=300"});
+    ChildProcess program(programPath(), {}, dir, {kOffscreen, kEnglish, "POMURU_AUTOSAVE_MS=300"});
     ASSERT_TRUE(waitUntil([&] { return dir.read("pomuru.dat") != tankWithBallAt(400); }, 10000))
         << "nothing stored; standard error: " << program.err();
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // a later save or two as well
@@ -259,7 +261,7 @@ TEST(Autosave, StoresATankThatAKillDoesNotLose) {
 TEST(EndSignals, TwoAtOnceStillStoreTheTank) {
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess program(programPath(), {}, dir, {kOffscreen});
+    ChildProcess program(programPath(), {}, dir, {kOffscreen, kEnglish});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     program.signal(SIGHUP);
