@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
     int toolkitArgc = static_cast<int>(toolkitArgs.size());
     toolkitArgs.push_back(nullptr);
     pomuru::app::SessionApplication app(toolkitArgc, toolkitArgs.data());
+    // Qt has taken the locale from the environment, so the system's own words (the reasons after a
+    // file's name) would follow LANG; under English they are English too, not German or French.
+    if (language == pomuru::platform::Language::English) {
+        std::setlocale(LC_MESSAGES, "C");
+    }
     QApplication::setApplicationName("pomuru");
     QGuiApplication::setDesktopFileName(QStringLiteral(POMURU_APP_ID));
     // The toolkit's own buttons in the same language: はい, いいえ under Japanese.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_fixture.h"
 #include "language_choice.h"
 #include "language_fixture.h"
 #include "platform/qt/qt_message_service.h"
@@ -113,6 +114,18 @@ TEST_P(Locales, ShowTheirLanguage) {
     EXPECT_EQ(wrong.wait(20), 2);
     EXPECT_EQ(wrong.err().rfind(std::string("pomuru: ") + want.unknownOption + "\n", 0), 0u)
         << wrong.err();
+
+    // Under English the system's reasons are English too, whatever language LANG names.
+    if (language == Language::English) {
+        std::vector<std::string> args = envFor(row, "-platform");
+        args.push_back("offscreen");
+        ChildProcess running("/usr/bin/env", args, dir);
+        ASSERT_TRUE(running.started());
+        const std::string line = "pomuru: cannot read pomuru.dat: No such file or directory\n";
+        EXPECT_TRUE(waitUntil([&] { return running.err().find(line) != std::string::npos; },
+                              20000))
+            << running.err();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Locales, ::testing::ValuesIn(kRows),
