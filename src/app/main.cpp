@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (QApplication::arguments().size() > 1) {
-        return refuse(pomuru::platform::Sentence{
-            pomuru::app::text::kUnknownArgument, {QApplication::arguments().at(1).toStdString()}});
+        return refuse(pomuru::platform::Sentence{pomuru::app::text::kUnknownArgument,
+                                                 {QApplication::arguments().at(1).toStdString()}});
     }
 
     // The tank file lives in the working directory.

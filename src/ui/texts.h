@@ -12,86 +12,65 @@
 namespace pomuru::ui::text {
 
 // Tank window.
-inline constexpr std::string_view kForm1Caption = POMURU_TEXT(
-    "pomuru", "ぽむる");
-inline constexpr std::string_view kConfig = POMURU_TEXT(
-    "pomuru", "設定");
-inline constexpr std::string_view kInitial = POMURU_TEXT(
-    "pomuru", "初期化");
-inline constexpr std::string_view kDisp = POMURU_TEXT(
-    "pomuru", "表示");
-inline constexpr std::string_view kSuiryu = POMURU_TEXT(
-    "pomuru", "水流機");
-inline constexpr std::string_view kItem = POMURU_TEXT(
-    "pomuru", "アイテムアイコン");
-inline constexpr std::string_view kPocket = POMURU_TEXT(
-    "pomuru", "ポケットモード");
-inline constexpr std::string_view kLargemode = POMURU_TEXT(
-    "pomuru", "ラージモード");
-inline constexpr std::string_view kSpecial = POMURU_TEXT(
-    "pomuru", "スペシャルモード");
-inline constexpr std::string_view kSewa = POMURU_TEXT(
-    "pomuru", "世話");
-inline constexpr std::string_view kMizukae = POMURU_TEXT(
-    "pomuru", "水換え");
-inline constexpr std::string_view kHiryo = POMURU_TEXT(
-    "pomuru", "肥料");
-inline constexpr std::string_view kJotai = POMURU_TEXT(
-    "pomuru", "状態を見る");
-inline constexpr std::string_view kFinish = POMURU_TEXT(
-    "pomuru", "終了");
-inline constexpr std::string_view kVersion = POMURU_TEXT(
-    "pomuru", "ぽむる");
+inline constexpr std::string_view kForm1Caption = POMURU_TEXT("pomuru", "ぽむる");
+inline constexpr std::string_view kConfig = POMURU_TEXT("pomuru", "設定");
+inline constexpr std::string_view kInitial = POMURU_TEXT("pomuru", "初期化");
+inline constexpr std::string_view kDisp = POMURU_TEXT("pomuru", "表示");
+inline constexpr std::string_view kSuiryu = POMURU_TEXT("pomuru", "水流機");
+inline constexpr std::string_view kItem = POMURU_TEXT("pomuru", "アイテムアイコン");
+inline constexpr std::string_view kPocket = POMURU_TEXT("pomuru", "ポケットモード");
+inline constexpr std::string_view kLargemode = POMURU_TEXT("pomuru", "ラージモード");
+inline constexpr std::string_view kSpecial = POMURU_TEXT("pomuru", "スペシャルモード");
+inline constexpr std::string_view kSewa = POMURU_TEXT("pomuru", "世話");
+inline constexpr std::string_view kMizukae = POMURU_TEXT("pomuru", "水換え");
+inline constexpr std::string_view kHiryo = POMURU_TEXT("pomuru", "肥料");
+inline constexpr std::string_view kJotai = POMURU_TEXT("pomuru", "状態を見る");
+inline constexpr std::string_view kFinish = POMURU_TEXT("pomuru", "終了");
+inline constexpr std::string_view kVersion = POMURU_TEXT("pomuru", "ぽむる");
 
 // Mini window.
-inline constexpr std::string_view kForm4Caption = POMURU_TEXT(
-    "pomuru", "pomuru");
-inline constexpr std::string_view kPomupop = POMURU_TEXT(
-    "pomuru", "ポップアップ");
-inline constexpr std::string_view kPocketOff = POMURU_TEXT(
-    "pomuru", "ポケットモード解除");
-inline constexpr std::string_view kLargemodeOff = POMURU_TEXT(
-    "pomuru", "ラージモード解除");
-inline constexpr std::string_view kMiniJotai = POMURU_TEXT(
-    "pomuru", "状態");
+inline constexpr std::string_view kForm4Caption = POMURU_TEXT("pomuru", "pomuru");
+inline constexpr std::string_view kPomupop = POMURU_TEXT("pomuru", "ポップアップ");
+inline constexpr std::string_view kPocketOff = POMURU_TEXT("pomuru", "ポケットモード解除");
+inline constexpr std::string_view kLargemodeOff = POMURU_TEXT("pomuru", "ラージモード解除");
+inline constexpr std::string_view kMiniJotai = POMURU_TEXT("pomuru", "状態");
 
 // Messages; "\r" breaks the line.
 // The title of a message box that has none of its own.
 inline constexpr std::string_view kMessageTitle = POMURU_TEXT("pomuru", "ぽむる");
 inline constexpr std::string_view kReadFailed = POMURU_TEXT(
     "pomuru", "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。");
-inline constexpr std::string_view kSaveFailed = POMURU_TEXT(
-    "pomuru", "ぽむるデータファイルを保存できませんでした。");
-inline constexpr std::string_view kAlreadyRunning = POMURU_TEXT(
-    "pomuru", "ぽむるはすでにこのフォルダで起動しています。");
+inline constexpr std::string_view kSaveFailed =
+    POMURU_TEXT("pomuru", "ぽむるデータファイルを保存できませんでした。");
+inline constexpr std::string_view kAlreadyRunning =
+    POMURU_TEXT("pomuru", "ぽむるはすでにこのフォルダで起動しています。");
 // The first line when the folder chosen for the tank cannot be made or entered.
-inline constexpr std::string_view kTankFolderUnusable = POMURU_TEXT(
-    "pomuru", "水槽を置くフォルダーを使えません。");
-inline constexpr std::string_view kResetQuestion = POMURU_TEXT(
-    "pomuru", "本当に初期化しますか？");
-inline constexpr std::string_view kResetTitle = POMURU_TEXT(
-    "pomuru", "ぽむるの初期化");
-inline constexpr std::string_view kTooManyItems = POMURU_TEXT(
-    "pomuru", "アイテムは100個までです。");
+inline constexpr std::string_view kTankFolderUnusable =
+    POMURU_TEXT("pomuru", "水槽を置くフォルダーを使えません。");
+inline constexpr std::string_view kResetQuestion = POMURU_TEXT("pomuru", "本当に初期化しますか？");
+inline constexpr std::string_view kResetTitle = POMURU_TEXT("pomuru", "ぽむるの初期化");
+inline constexpr std::string_view kTooManyItems =
+    POMURU_TEXT("pomuru", "アイテムは100個までです。");
 // %1 is the item's name (kItemNames).
 inline constexpr std::string_view kDeleteQuestion = POMURU_TEXT("pomuru", "この%1を削除しますか？");
-inline constexpr std::string_view kSpecialQuestion = POMURU_TEXT(
-    "pomuru", "スペシャルモードに移行すると、水槽が大きくなりますが\r元に戻すことはできません。\r"
-    "また、ラージモードも使用できなくなります。\rよろしいですか？");
+inline constexpr std::string_view kSpecialQuestion =
+    POMURU_TEXT("pomuru",
+                "スペシャルモードに移行すると、水槽が大きくなりますが\r元に戻すことはできません。\r"
+                "また、ラージモードも使用できなくなります。\rよろしいですか？");
 
 // Why the tank file could not be stored: the line after kSaveFailed.
-inline constexpr std::string_view kCauseNoPermission = POMURU_TEXT(
-    "pomuru", "このフォルダまたはファイルに書き込む権限がありません。");
-inline constexpr std::string_view kCauseReadOnly = POMURU_TEXT(
-    "pomuru", "読み取り専用のドライブです。");
-inline constexpr std::string_view kCauseDiskFull = POMURU_TEXT(
-    "pomuru", "ディスクの空き容量が足りません。");
-inline constexpr std::string_view kCauseFolderInTheWay = POMURU_TEXT(
-    "pomuru", "同じ名前のフォルダがあります。");
-inline constexpr std::string_view kCauseNotRegular = POMURU_TEXT(
-    "pomuru", "通常のファイルではありません。");
-inline constexpr std::string_view kCauseMissing = POMURU_TEXT(
-    "pomuru", "保存先のフォルダが見つかりません。");
+inline constexpr std::string_view kCauseNoPermission =
+    POMURU_TEXT("pomuru", "このフォルダまたはファイルに書き込む権限がありません。");
+inline constexpr std::string_view kCauseReadOnly =
+    POMURU_TEXT("pomuru", "読み取り専用のドライブです。");
+inline constexpr std::string_view kCauseDiskFull =
+    POMURU_TEXT("pomuru", "ディスクの空き容量が足りません。");
+inline constexpr std::string_view kCauseFolderInTheWay =
+    POMURU_TEXT("pomuru", "同じ名前のフォルダがあります。");
+inline constexpr std::string_view kCauseNotRegular =
+    POMURU_TEXT("pomuru", "通常のファイルではありません。");
+inline constexpr std::string_view kCauseMissing =
+    POMURU_TEXT("pomuru", "保存先のフォルダが見つかりません。");
 
 // The items' names, by kind, as the delete question names them; empty for no kind.
 inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {
@@ -107,8 +86,8 @@ inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {
 };
 
 // The speed presets' captions, by SpeedPresetId. The two menus bracket them differently: the tank
-// window's standard preset has ASCII brackets and its fewer-redraws preset a full-width opening one;
-// the mini window's are full-width throughout.
+// window's standard preset has ASCII brackets and its fewer-redraws preset a full-width opening
+// one; the mini window's are full-width throughout.
 struct SpeedCaptions {
     std::string_view main;  // in the tank window's menu
     std::string_view mini;  // in the mini window's pop-up menu
@@ -143,27 +122,20 @@ inline constexpr std::string_view kLogNotAPositiveNumber =
     POMURU_TEXT("pomuru", "%1 が正の整数ではありません: %2");
 
 // Status window.
-inline constexpr std::string_view kForm2Caption = POMURU_TEXT(
-    "pomuru", "水槽の状態");
-inline constexpr std::string_view kLabelFertilizer = POMURU_TEXT(
-    "pomuru", "肥料");
-inline constexpr std::string_view kLabelDirt = POMURU_TEXT(
-    "pomuru", "汚れ");
-inline constexpr std::string_view kLabelGrowth = POMURU_TEXT(
-    "pomuru", "成長速度");
-inline constexpr std::string_view kBack = POMURU_TEXT(
-    "pomuru", "戻る");
+inline constexpr std::string_view kForm2Caption = POMURU_TEXT("pomuru", "水槽の状態");
+inline constexpr std::string_view kLabelFertilizer = POMURU_TEXT("pomuru", "肥料");
+inline constexpr std::string_view kLabelDirt = POMURU_TEXT("pomuru", "汚れ");
+inline constexpr std::string_view kLabelGrowth = POMURU_TEXT("pomuru", "成長速度");
+inline constexpr std::string_view kBack = POMURU_TEXT("pomuru", "戻る");
 inline constexpr std::string_view kLabelFont = "ＭＳ Ｐゴシック";
 
 // About window.
-inline constexpr std::string_view kAboutCaption = POMURU_TEXT(
-    "pomuru", "ﾊﾞｰｼﾞｮﾝ情報");
-inline constexpr std::string_view kAboutTitle = POMURU_TEXT(
-    "pomuru", "ぽむる");
+inline constexpr std::string_view kAboutCaption = POMURU_TEXT("pomuru", "ﾊﾞｰｼﾞｮﾝ情報");
+inline constexpr std::string_view kAboutTitle = POMURU_TEXT("pomuru", "ぽむる");
 inline constexpr std::string_view kAboutDescription = POMURU_TEXT(
-    "pomuru", "北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか"
+    "pomuru",
+    "北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか"
     "！？");
-inline constexpr std::string_view kOk = POMURU_TEXT(
-    "pomuru", "OK");
+inline constexpr std::string_view kOk = POMURU_TEXT("pomuru", "OK");
 
 }  // namespace pomuru::ui::text

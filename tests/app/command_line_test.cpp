@@ -39,12 +39,7 @@ TEST(CommandLineParse, OptionsAndTheirMistakes) {
         {{"--dir"}, Action::Error, "", false, {}, {text::kDirNeedsFolder, {}}},
         {{"--dir="}, Action::Error, "", false, {}, {text::kDirNeedsFolder, {}}},
         {{"--dir", "a", "--dir", "b"}, Action::Error, "", false, {}, {text::kDirTwice, {}}},
-        {{"--dir", "a", "--data-home"},
-         Action::Error,
-         "",
-         false,
-         {},
-         {text::kDirWithDataHome, {}}},
+        {{"--dir", "a", "--data-home"}, Action::Error, "", false, {}, {text::kDirWithDataHome, {}}},
         {{"--datahome"}, Action::Error, "", false, {}, {text::kUnknownOption, {"--datahome"}}},
     };
     for (const Case& c : cases) {

@@ -24,9 +24,8 @@ std::string tank() {
 
 // Without any display, as from a text console; in English, which the lines are read in.
 std::vector<std::string> bare(std::vector<std::string> args) {
-    std::vector<std::string> all{"-u",          "DISPLAY",         "-u",
-                                 "WAYLAND_DISPLAY", "-u",          "QT_QPA_PLATFORM",
-                                 "LANGUAGE=en", POMURU_PROGRAM};
+    std::vector<std::string> all{"-u", "DISPLAY",         "-u",          "WAYLAND_DISPLAY",
+                                 "-u", "QT_QPA_PLATFORM", "LANGUAGE=en", POMURU_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     return all;
 }
@@ -75,9 +74,9 @@ TEST(ProgramOptions, DirKeepsTheTankThere) {
 TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
     TempDir here;
     here.write("blocker", "a file, not a folder");
-    ChildProcess program(POMURU_PROGRAM, {"--data-home"}, here,
-                         {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker"),
-                          "LANGUAGE=en"});
+    ChildProcess program(
+        POMURU_PROGRAM, {"--data-home"}, here,
+        {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker"), "LANGUAGE=en"});
     ASSERT_TRUE(program.started());
     EXPECT_EQ(program.wait(3), -1) << "no message box waited: " << program.err();
     EXPECT_NE(program.err().find("cannot make the folder " + here.file("blocker") + "/pomuru"),

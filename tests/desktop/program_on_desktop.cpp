@@ -57,8 +57,7 @@ ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank
     // Pixel positions in these tests count on an unscaled screen; the windows are found by their
     // Japanese titles.
     std::vector<std::string> environment = desktop.environment();
-    environment.insert(environment.end(),
-                       {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96", "LANGUAGE=ja"});
+    environment.insert(environment.end(), {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96", "LANGUAGE=ja"});
     process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, environment);
     pid_ = process_->pid();
 }

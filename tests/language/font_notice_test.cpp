@@ -44,8 +44,8 @@ TEST(FontNotice, OnceWhereJapaneseWouldBeBoxes) {
         ChildProcess program(programPath(), {}, dir, env);
         ASSERT_TRUE(program.started());
         // The notice comes before the windows; the lock is taken as the tank is read.
-        ASSERT_TRUE(waitUntil(
-            [&] { return std::filesystem::exists(dir.file("pomuru.dat.lock")); }, 20000))
+        ASSERT_TRUE(
+            waitUntil([&] { return std::filesystem::exists(dir.file("pomuru.dat.lock")); }, 20000))
             << c.fonts << " " << c.language << ": " << program.err();
         program.signal(SIGTERM);
         EXPECT_EQ(program.wait(20), 0) << program.err();

@@ -3,10 +3,10 @@
 // error.
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <clocale>
-#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -52,17 +52,18 @@ struct Shown {
 
 const Shown& shownIn(Language language) {
     // Qt's own Japanese buttons come from qt6-translations-l10n.
-    static const Shown japanese{"ぽむる", "設定", "本当に初期化しますか？", "はい(&Y)", "いいえ(&N)",
-                                "使い方: pomuru", "知らないオプション --bogus"};
-    static const Shown english{"pomuru", "Settings", "Really reset the tank?", "&Yes", "&No",
-                               "Usage: pomuru", "unknown option --bogus"};
+    static const Shown japanese{
+        "ぽむる",     "設定",           "本当に初期化しますか？",    "はい(&Y)",
+        "いいえ(&N)", "使い方: pomuru", "知らないオプション --bogus"};
+    static const Shown english{"pomuru", "Settings",      "Really reset the tank?", "&Yes",
+                               "&No",    "Usage: pomuru", "unknown option --bogus"};
     return language == Language::Japanese ? japanese : english;
 }
 
 // The program started with only this row's locale variables.
 std::vector<std::string> envFor(const LocaleRow& row, const std::string& option) {
-    std::vector<std::string> args{"-u", "LANGUAGE", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u",
-                                  "LANG", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+    std::vector<std::string> args{"-u", "LANGUAGE", "-u", "LC_ALL",  "-u", "LC_MESSAGES",
+                                  "-u", "LANG",     "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
     if (row.language != nullptr) {
         args.push_back(std::string("LANGUAGE=") + row.language);
     }
@@ -82,11 +83,12 @@ TEST_P(Locales, ShowTheirLanguage) {
     // generates them (scripts/install-deps.sh).
     if (row.lang != nullptr && std::string(row.lang).find('_') != std::string::npos) {
         locale_t generated = newlocale(LC_ALL_MASK, row.lang, nullptr);
-        ASSERT_NE(generated, nullptr) << row.lang << " is not generated: run scripts/install-deps.sh";
+        ASSERT_NE(generated, nullptr)
+            << row.lang << " is not generated: run scripts/install-deps.sh";
         freelocale(generated);
     }
-    const Language language = app::chooseLanguage(app::LocaleEnvironment{row.language, nullptr,
-                                                                        nullptr, row.lang});
+    const Language language =
+        app::chooseLanguage(app::LocaleEnvironment{row.language, nullptr, nullptr, row.lang});
     ASSERT_EQ(language, row.expected);
     const Shown& want = shownIn(language);
 
@@ -96,9 +98,9 @@ TEST_P(Locales, ShowTheirLanguage) {
         EXPECT_EQ(tank->windowTitle(), QString::fromUtf8(want.title));
         EXPECT_EQ(WindowsIn::menuBarOf(*windows.form1->window)->actions().first()->text(),
                   QString::fromUtf8(want.firstMenu));
-        const auto box = platform::buildMessageBox(
-            platform::messageText(ui::text::kResetQuestion), platform::MessageButtons::YesNo,
-            ui::text::kResetTitle);
+        const auto box =
+            platform::buildMessageBox(platform::messageText(ui::text::kResetQuestion),
+                                      platform::MessageButtons::YesNo, ui::text::kResetTitle);
         EXPECT_EQ(box->text(), QString::fromUtf8(want.question));
         EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8(want.yes));
         EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8(want.no));
@@ -122,8 +124,7 @@ TEST_P(Locales, ShowTheirLanguage) {
         ChildProcess running("/usr/bin/env", args, dir);
         ASSERT_TRUE(running.started());
         const std::string line = "pomuru: cannot read pomuru.dat: No such file or directory\n";
-        EXPECT_TRUE(waitUntil([&] { return running.err().find(line) != std::string::npos; },
-                              20000))
+        EXPECT_TRUE(waitUntil([&] { return running.err().find(line) != std::string::npos; }, 20000))
             << running.err();
     }
 }

@@ -41,8 +41,8 @@ std::string overflowOf(const QLabel& label) {
     const QRectF box = label.contentsRect();
     const QString text = label.text();
     if (label.wordWrap()) {
-        const QRectF needed = metrics.boundingRect(
-            box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        const QRectF needed =
+            metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         if (needed.height() > box.height() || needed.width() > box.width()) {
             return "needs " + std::to_string(needed.width()) + " x " +
                    std::to_string(needed.height()) + " px";

@@ -61,8 +61,8 @@ TEST(TranslationFile, EveryTextKeepsItsPlacesAndLines) {
         const std::string shown = m.source.toStdString();
         EXPECT_TRUE(m.finished) << shown;
         EXPECT_FALSE(m.translation.isEmpty()) << shown;
-        EXPECT_EQ(placesIn(m.source), placesIn(m.translation)) << shown << " -> "
-                                                               << m.translation.toStdString();
+        EXPECT_EQ(placesIn(m.source), placesIn(m.translation))
+            << shown << " -> " << m.translation.toStdString();
         EXPECT_EQ(m.source.count(QLatin1Char('\n')), m.translation.count(QLatin1Char('\n')))
             << shown;
     }

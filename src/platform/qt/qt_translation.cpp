@@ -14,8 +14,8 @@ namespace {
 
 struct Translations {
     Language language = Language::Japanese;
-    QTranslator program;         // pomuru's own texts, when English
-    QTranslator toolkit;         // Qt's texts, when Japanese
+    QTranslator program;  // pomuru's own texts, when English
+    QTranslator toolkit;  // Qt's texts, when Japanese
     bool programLoaded = false;
     bool toolkitInstalled = false;
 };
