@@ -4,36 +4,9 @@
 # and delete questions, and pocket mode with its pop-up menu. Needs a release build. The clicks
 # are placed for the default fonts (IPA Gothic) at 96 dpi.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
-program="$repo/build/release/src/app/pomuru"
-[ -x "$program" ] || { echo "build first: cmake --preset release && cmake --build build/release" >&2; exit 1; }
-for tool in Xvfb openbox xdotool xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-
-# A tank with a platform, a flow machine, both plants and a stone; markers and icons on.
-tank() {
-    printf '321,60,20,1400,1200,,,,#TRUE#,#TRUE#,0\r\n'
-    printf '900,2000,7\r\n600,1200,1\r\n1300,3450,5\r\n3100,3450,6\r\n2300,3450,8\r\n'
-    for _ in $(seq 96); do printf '0,0,0\r\n'; done
-}
+source "$(dirname "$0")/screenshot-desktop.sh"
+need_tools Xvfb openbox xdotool xwininfo import convert
+start_desktop 800x600
 
 # Clicks at (x, y) from the tank window's top-left corner: button, x, y.
 click() {
@@ -41,13 +14,13 @@ click() {
     sleep 0.7  # the menu or window is drawn
 }
 
-shot NAME LEFT TOP WIDTH HEIGHT ACTIONS...: starts the program afresh, runs the actions, and keeps
+# shot NAME LEFT TOP WIDTH HEIGHT ACTIONS...: starts the program afresh, runs the actions, and keeps
 # that part of the screen (from the tank window's top-left corner, which may be negative).
 shot() {
     local name=$1 left=$2 top=$3 width=$4 height=$5
     shift 5
     mkdir -p "$work/$name"
-    tank >"$work/$name/pomuru.dat"
+    tank 60 20 >"$work/$name/pomuru.dat"
     (cd "$work/$name" && exec env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY \
         LANGUAGE=en "$program") >/dev/null 2>&1 &
     local pid=$!

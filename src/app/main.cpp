@@ -33,6 +33,15 @@ void tell(const std::string& shown) {
     std::fprintf(stderr, "pomuru: %s\n", shown.c_str());
 }
 
+// The system's own words (the reasons after a folder's or file's name) in the program's language:
+// the environment's locale, but under English English, not the German or French LANG names.
+void followLocale(pomuru::platform::Language language) {
+    std::setlocale(LC_ALL, "");
+    if (language == pomuru::platform::Language::English) {
+        std::setlocale(LC_MESSAGES, "C");
+    }
+}
+
 // A mistake in the arguments, and where to read how they go.
 int refuse(const pomuru::platform::Sentence& why) {
     tell(shownUtf8(why));
@@ -63,6 +72,7 @@ int answerCommandLine(const pomuru::app::CommandLine& line) {
 int main(int argc, char** argv) {
     // First, so that even --help and the first line on standard error speak the user's language.
     const pomuru::platform::Language language = pomuru::app::languageFromEnvironment();
+    followLocale(language);
     if (!pomuru::platform::showTextsIn(language)) {
         std::fputs("pomuru: the English texts are missing from this build\n", stderr);
     }
@@ -92,11 +102,8 @@ int main(int argc, char** argv) {
     int toolkitArgc = static_cast<int>(toolkitArgs.size());
     toolkitArgs.push_back(nullptr);
     pomuru::app::SessionApplication app(toolkitArgc, toolkitArgs.data());
-    // Qt has taken the locale from the environment, so the system's own words (the reasons after a
-    // file's name) would follow LANG; under English they are English too, not German or French.
-    if (language == pomuru::platform::Language::English) {
-        std::setlocale(LC_MESSAGES, "C");
-    }
+    // Qt has taken the locale from the environment again.
+    followLocale(language);
     QApplication::setApplicationName("pomuru");
     QGuiApplication::setDesktopFileName(QStringLiteral(POMURU_APP_ID));
     // The toolkit's own buttons in the same language: はい, いいえ under Japanese.
