@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -40,6 +42,23 @@ std::string overflowOf(const QLabel& label) {
     const QFontMetricsF metrics(label.font());
     const QRectF box = label.contentsRect();
     const QString text = label.text();
+    if (label.textFormat() == Qt::RichText) {
+        // Lines drawn closer than the font's own spacing: laid out as the label lays out rich
+        // text, and never so close that one line's glyphs reach into the next.
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label.font());
+        document.setHtml(text);
+        document.setTextWidth(box.width());
+        const double height = document.size().height();
+        const double pitch = height / std::max(1, document.lineCount());
+        if (height > box.height() || document.idealWidth() > box.width() ||
+            pitch < QFontInfo(label.font()).pixelSize()) {
+            return "needs " + std::to_string(document.idealWidth()) + " x " +
+                   std::to_string(height) + " px at lines " + std::to_string(pitch) + " px apart";
+        }
+        return {};
+    }
     if (label.wordWrap()) {
         const QRectF needed =
             metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -49,11 +68,19 @@ std::string overflowOf(const QLabel& label) {
         }
         return {};
     }
+    // A line drawn from the top, or centred in the box's height (its empty top and bottom cut
+    // alike): where its ink begins and ends.
     const double width = metrics.horizontalAdvance(text);
-    const double inkBottom = metrics.ascent() + metrics.tightBoundingRect(text).bottom();
-    if (width > box.width() || inkBottom > box.height()) {
-        return "needs " + std::to_string(width) + " px across and " + std::to_string(inkBottom) +
-               " px down";
+    const double baseline = label.alignment() & Qt::AlignVCenter
+                                ? (box.height() - metrics.height()) / 2 + metrics.ascent()
+                                : metrics.ascent();
+    const QRectF ink = metrics.tightBoundingRect(text);
+    // Less than half a pixel past the top is a glyph's smoothing, not a part of it cut off.
+    if (width > box.width() || baseline + ink.bottom() > box.height() ||
+        baseline + ink.top() < -0.5) {
+        return "needs " + std::to_string(width) + " px across, ink from " +
+               std::to_string(baseline + ink.top()) + " to " +
+               std::to_string(baseline + ink.bottom()) + " px down";
     }
     return {};
 }
@@ -86,6 +113,8 @@ void expectLabelsAndButtonsFit(QWidget* window, Language language) {
         // other fonts may need a smaller one.
         if (expectedGothic() == QStringLiteral("IPAPGothic")) {
             EXPECT_EQ(label->font().pixelSize(), -1) << where(*label, label->text()) << "shrunk";
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << where(*label, label->text());
+            EXPECT_TRUE(label->alignment() & Qt::AlignTop) << where(*label, label->text());
         }
     }
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {

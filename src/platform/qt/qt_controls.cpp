@@ -88,10 +88,8 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
                  const FontSpec& font, bool wordWrap)
     : label_(new QLabel(client)), font_(qtFont(font)), caption_(caption) {
     label_->setGeometry(pixels);
-    label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(wordWrap);
     show(caption);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Transparent: whatever lies under the label shows around its text.
     label_->setAutoFillBackground(false);
     label_->show();
@@ -104,8 +102,17 @@ void QtLabel::setCaption(std::string_view caption) {
 
 void QtLabel::show(std::string_view caption) {
     const QString text = shownText(caption);
-    label_->setText(text);
-    label_->setFont(fittingFont(font_, text, label_->contentsRect().size(), label_->wordWrap()));
+    const FittedText fitted =
+        fittingText(font_, text, label_->contentsRect().size(), label_->wordWrap());
+    label_->setFont(fitted.font);
+    label_->setAlignment(Qt::AlignLeft | (fitted.centred ? Qt::AlignVCenter : Qt::AlignTop));
+    if (fitted.lineHeight < 100) {
+        label_->setTextFormat(Qt::RichText);
+        label_->setText(lineSpaced(text, fitted.lineHeight));
+    } else {
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(text);
+    }
 }
 
 bool QtLabel::Visible() const {

@@ -1,6 +1,6 @@
-// Whether a label's text shows whole in its box, and the font that makes it: the layout is made in
-// twips for one Japanese gothic, and another (Noto Sans CJK's taller lines, VL Gothic's wider kana)
-// or a translation may need more room than the box has.
+// Whether a label's text shows whole in its box, and how to make it: the layout is made in twips
+// for one Japanese gothic, and another (Noto Sans CJK's taller lines, VL Gothic's wider kana) or a
+// translation may need more room than the box has.
 #pragma once
 
 #include <QFont>
@@ -14,8 +14,26 @@ namespace pomuru::platform {
 // boxes of wrapped lines, within the box.
 bool textFits(const QFont& font, const QString& text, QSize box, bool wrap);
 
-// `font` itself when the text fits; else the same font a pixel smaller at a time until it does
-// (never below 60 % of its size).
-QFont fittingFont(const QFont& font, const QString& text, QSize box, bool wrap);
+// Whether a single line's ink stays inside the box when the line is centred in its height, as a
+// line taller than the box is shown (its empty top and bottom cut alike).
+bool centredLineFits(const QFont& font, const QString& text, QSize box);
+
+// The height of wrapped `text` drawn as rich text (what `lineSpaced` makes) at `lineHeight`
+// percent of the font's own line spacing, `box` wide.
+double lineSpacedHeight(const QFont& font, const QString& richText, int boxWidth);
+
+// Rich text of `text` with its lines at `lineHeight` percent of the font's own spacing.
+QString lineSpaced(const QString& text, int lineHeight);
+
+struct FittedText {
+    QFont font;
+    int lineHeight = 100;  // percent; below 100 the text is shown as lineSpaced rich text
+    bool centred = false;  // a single line centred in the box's height instead of at its top
+};
+
+// `font` itself when the text fits. Else, for wrapped text, the lines drawn closer together, down
+// to where they would touch, and for a single line the line centred; then the font a pixel smaller
+// at a time until the text fits (never below 60 % of its size).
+FittedText fittingText(const QFont& font, const QString& text, QSize box, bool wrap);
 
 }  // namespace pomuru::platform
