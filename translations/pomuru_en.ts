@@ -323,5 +323,33 @@ The tank is kept in the file pomuru.dat in the working directory.
         <source>%1 が正の整数ではありません: %2</source>
         <translation>%1 is not a positive whole number: %2</translation>
     </message>
+    <message>
+        <source>このフォルダをロックできないため、ぽむるを二重に起動しても止められません。</source>
+        <translation>This folder cannot be locked, so a second pomuru started here cannot be stopped.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルは「%1」として残しました。</source>
+        <translation>The file that could not be read is kept as “%1”.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。</source>
+        <translation>The file that could not be read could not be kept under another name, so it stays as it is and is not written over.</translation>
+    </message>
+    <message>
+        <source>この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。</source>
+        <translation>To save this tank, move that file somewhere else before you quit.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルを上書きしないよう、そのままにしました。</source>
+        <translation>The file that could not be read was left as it is, so as not to write over it.</translation>
+    </message>
+    <message>
+        <source>%1: 読めない水槽のファイルはそのままにします</source>
+        <translation>%1; the unreadable tank file stays as it is</translation>
+    </message>
+    <message>
+        <source>動いている pomuru を前に出しました</source>
+        <translation>brought the running pomuru forward</translation>
+    </message>
 </context>
 </TS>

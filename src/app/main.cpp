@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,11 +21,15 @@
 #include "program_texts.h"
 #include "qt_defaults.h"
 #include "session.h"
+#include "tank_forwarding.h"
 #include "tick_log.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
 namespace {
+
+// A second start with the running tank asks that one to come forward for at most this long.
+constexpr std::chrono::milliseconds kForwardBudget{1000};
 
 using pomuru::platform::shownUtf8;
 
@@ -70,6 +75,9 @@ int answerCommandLine(const pomuru::app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A log line to a standard error whose reader has gone fails quietly instead of ending the
+    // program before it stores the tank.
+    std::signal(SIGPIPE, SIG_IGN);
     // First, so that even --help and the first line on standard error speak the user's language.
     const pomuru::platform::Language language = pomuru::app::languageFromEnvironment();
     followLocale(language);
@@ -116,10 +124,9 @@ int main(int argc, char** argv) {
     toolkit.messages().setDefaultTitle(pomuru::ui::text::kMessageTitle);
     if (folderError) {
         // The second line is the reason, a sentence of its own.
-        const pomuru::platform::Sentence prompt{
-            "%1\r%2",
-            {std::string(pomuru::ui::text::kTankFolderUnusable), shownUtf8(*folderError)}};
-        toolkit.messages().MsgBoxSentence(prompt, pomuru::platform::MessageButtons::Ok);
+        toolkit.messages().MsgBoxLines(
+            {pomuru::platform::Sentence{pomuru::ui::text::kTankFolderUnusable, {}}, *folderError},
+            pomuru::platform::MessageButtons::Ok);
         return 1;
     }
     if (QApplication::arguments().size() > 1) {
@@ -134,6 +141,16 @@ int main(int argc, char** argv) {
     // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
     app.followSession([&form1] { form1.autosave(); }, [&form1] { form1.finishUnattended(); });
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    form1.forwardToRunning = [runtimeDir](const std::string& tankFolderId) {
+        return pomuru::app::askToComeForward(
+            pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, false), kForwardBudget);
+    };
+    pomuru::app::ForwardingServer forwarding;
+    form1.onTankHeld = [&](const std::string& tankFolderId) {
+        forwarding.listen(pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, true),
+                          [&form1] { form1.bringForward(); });
+    };
     form1.Form_Load();
     form1.Show();
     const int status = QApplication::exec();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/shown_text.h"
 
@@ -29,6 +30,19 @@ class MessageService {
     // sentence goes to MsgBox.
     virtual int MsgBoxSentence(const Sentence& prompt, MessageButtons buttons) {
         return MsgBox(filled(prompt.pattern, prompt.args), buttons);
+    }
+
+    // A prompt of several lines, each a sentence of its own; by default the filled source lines,
+    // joined by carriage returns, go to MsgBox.
+    virtual int MsgBoxLines(const std::vector<Sentence>& lines, MessageButtons buttons) {
+        std::string prompt;
+        for (const Sentence& line : lines) {
+            if (!prompt.empty()) {
+                prompt += '\r';
+            }
+            prompt += filled(line.pattern, line.args);
+        }
+        return MsgBox(prompt, buttons);
     }
 
     // The title of a box that has none of its own: the program's name.

@@ -12,6 +12,7 @@
 #include "ui/exit_status.h"
 #include "ui/file_failure_text.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/texts.h"
 
@@ -37,8 +38,11 @@ void Form1::Form_Load() {
     // Outer heights here; ratiosetting later uses the inner ones.
     scaleMiniView(Picture1->Height(), form4().Picture1->Height());
 
-    if (!readTank()) {
-        toolkit_.messages().MsgBox(text::kReadFailed, MessageButtons::Ok);
+    std::vector<platform::Sentence> whatBecameOfTheFile;
+    if (!readTank(whatBecameOfTheFile)) {
+        std::vector<platform::Sentence> prompt{platform::Sentence{text::kReadFailed, {}}};
+        prompt.insert(prompt.end(), whatBecameOfTheFile.begin(), whatBecameOfTheFile.end());
+        toolkit_.messages().MsgBoxLines(prompt, MessageButtons::Ok);
         state_.freshstart = true;
         initial_Click();
     }
@@ -58,15 +62,29 @@ bool Form1::holdTankFolder() {
             platform::logProblem(platform::Sentence{text::kLogAnotherRunning, {dataFilePath_}});
             // Set first: an end signal may come while the box waits.
             ending_ = true;
+            if (forwardToRunning && forwardToRunning(tankLock_.tankFolderId())) {
+                platform::logProblem(platform::Sentence{text::kLogBroughtForward, {}});
+                cutShortStatus_ = kEndedWell;
+                toolkit_.endProgram(kEndedWell);
+                return false;
+            }
             cutShortStatus_ = kTankInUse;
             toolkit_.messages().MsgBox(text::kAlreadyRunning, MessageButtons::Ok);
             toolkit_.endProgram(kTankInUse);
             return false;
         case platform::TankLock::State::NotPossible:
             platform::logProblem(platform::Sentence{text::kLogNoLock, {tankLock_.problem()}});
+            toolkit_.messages().MsgBox(text::kLockNotPossible, MessageButtons::Ok);
+            if (ending_) {
+                return false;  // an end signal came while the box waited
+            }
+            break;
+        case platform::TankLock::State::Held:
+            if (onTankHeld) {
+                onTankHeld(tankLock_.tankFolderId());
+            }
             break;
         case platform::TankLock::State::Free:
-        case platform::TankLock::State::Held:
             break;
     }
     // Only the holder may clear what an interrupted save of this tank left behind.
@@ -78,8 +96,9 @@ bool Form1::holdTankFolder() {
     return true;
 }
 
-// Reads the tank file and applies what it holds; false sends start-up down its error path.
-bool Form1::readTank() {
+// Reads the tank file and applies what it holds; false sends start-up down its error path, with
+// `kept` saying what became of a file that was there but could not be read.
+bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     platform::FileError fileError;
     const auto head = platform::readFileHead(dataFilePath_, persist::kTankFileHead, fileError);
     if (!head) {
@@ -88,7 +107,7 @@ bool Form1::readTank() {
         if (fileError.cause != platform::FileCause::Missing &&
             fileError.cause != platform::FileCause::NotRegularFile &&
             fileError.cause != platform::FileCause::FolderInTheWay) {
-            keepUnreadableFile();
+            kept = keepUnreadableFile();
         }
         return false;
     }
@@ -100,7 +119,7 @@ bool Form1::readTank() {
             why += " (within the first " + std::to_string(persist::kTankFileHead) + " bytes)";
         }
         platform::logProblem(why);
-        keepUnreadableFile();
+        kept = keepUnreadableFile();
         return false;
     }
     if (specialModeOffered(state_.ballsize)) {
@@ -129,16 +148,22 @@ bool Form1::readTank() {
     return true;
 }
 
-// The end command will store a fresh tank over the unreadable file, so it is kept whole beside it
-// first: a file broken by one bad edit can still be mended by hand.
-void Form1::keepUnreadableFile() {
-    const std::string kept = dataFilePath_ + std::string(kKeptSuffix);
+// The end command would store a fresh tank over the unreadable file, so it is kept whole beside
+// it first, never over an older kept one: a file broken by one bad edit can still be mended by
+// hand. Where it cannot be kept, it is never written over.
+std::vector<platform::Sentence> Form1::keepUnreadableFile() {
     platform::FileError error;
-    if (platform::keepFileAs(dataFilePath_, kept, error)) {
-        platform::logProblem(platform::Sentence{text::kLogKeptUnreadable, {kept}});
-    } else {
-        platform::logProblem(error.message);
+    if (const auto kept = platform::keepFileAside(dataFilePath_, kKeptSuffix, error)) {
+        platform::logProblem(platform::Sentence{text::kLogKeptUnreadable, {*kept}});
+        const std::size_t slash = kept->rfind('/');
+        return {platform::Sentence{text::kKeptAs,
+                                   {slash == std::string::npos ? *kept : kept->substr(slash + 1)}}};
     }
+    platform::logProblem(platform::Sentence{text::kLogUnreadableStays, {error.message}});
+    unreadableFileStays_ = true;
+    return {platform::Sentence{text::kNotKept, {}},
+            platform::Sentence{"%1", {failureReason(error)}},
+            platform::Sentence{text::kNotKeptAdvice, {}}};
 }
 
 void Form1::initial_Click() {
@@ -166,8 +191,15 @@ void Form1::finishUnattended() {
 bool Form1::storeTank(platform::FileError& error) {
     const ShapeBox ball = pomuru->box();
     const persist::HeldView view{ball.Left, ball.Top, menu.suiryu->Checked(), menu.Item->Checked()};
-    // The old file is replaced only once the new one is safely on disk.
-    return platform::replaceFileSafely(dataFilePath_, persist::writeTankFile(state_, view), error);
+    // The old file is replaced only once the new one is safely on disk; an unreadable one that
+    // could not be set aside only stops counting once someone has moved it away.
+    const bool stored = platform::replaceFileSafely(
+        dataFilePath_, persist::writeTankFile(state_, view), error,
+        unreadableFileStays_ ? platform::Overwrite::Never : platform::Overwrite::Allowed);
+    if (stored) {
+        unreadableFileStays_ = false;
+    }
+    return stored;
 }
 
 void Form1::storeAndEnd(bool someoneWatches) {
@@ -193,6 +225,16 @@ void Form1::storeAndEnd(bool someoneWatches) {
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
     }
     toolkit_.endProgram(kTankNotStored);
+}
+
+void Form1::bringForward() {
+    if (form2_ && form2_->window->Visible()) {
+        form2_->window->bringToFront();
+    } else if (isMiniMode(state_.viewmode) && form4().window->Visible()) {
+        form4().window->bringToFront();
+    } else {
+        window->bringToFront();
+    }
 }
 
 void Form1::Form_Unload() {

@@ -44,6 +44,16 @@ inline constexpr std::string_view kSaveFailed =
     POMURU_TEXT("pomuru", "ぽむるデータファイルを保存できませんでした。");
 inline constexpr std::string_view kAlreadyRunning =
     POMURU_TEXT("pomuru", "ぽむるはすでにこのフォルダで起動しています。");
+// Lines of the start-up box: no lock, and what became of a tank file that could not be read.
+// "%1" stands for the file name.
+inline constexpr std::string_view kLockNotPossible = POMURU_TEXT(
+    "pomuru", "このフォルダをロックできないため、ぽむるを二重に起動しても止められません。");
+inline constexpr std::string_view kKeptAs =
+    POMURU_TEXT("pomuru", "読めなかったファイルは「%1」として残しました。");
+inline constexpr std::string_view kNotKept = POMURU_TEXT(
+    "pomuru", "読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。");
+inline constexpr std::string_view kNotKeptAdvice = POMURU_TEXT(
+    "pomuru", "この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。");
 // The first line when the folder chosen for the tank cannot be made or entered.
 inline constexpr std::string_view kTankFolderUnusable =
     POMURU_TEXT("pomuru", "水槽を置くフォルダーを使えません。");
@@ -71,6 +81,8 @@ inline constexpr std::string_view kCauseNotRegular =
     POMURU_TEXT("pomuru", "通常のファイルではありません。");
 inline constexpr std::string_view kCauseMissing =
     POMURU_TEXT("pomuru", "保存先のフォルダが見つかりません。");
+inline constexpr std::string_view kCauseOccupied =
+    POMURU_TEXT("pomuru", "読めなかったファイルを上書きしないよう、そのままにしました。");
 
 // The items' names, by kind, as the delete question names them; empty for no kind.
 inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {
@@ -107,12 +119,17 @@ inline constexpr const SpeedCaptions& speedCaptions(SpeedPresetId id) {
 // the file reader's own words.
 inline constexpr std::string_view kLogAnotherRunning =
     POMURU_TEXT("pomuru", "別の pomuru が %1 で動いています");
+inline constexpr std::string_view kLogBroughtForward =
+    POMURU_TEXT("pomuru", "動いている pomuru を前に出しました");
 inline constexpr std::string_view kLogNoLock =
     POMURU_TEXT("pomuru", "%1: ここで二つ目の pomuru が起動しても気づけません");
 inline constexpr std::string_view kLogRemovedLeftover =
     POMURU_TEXT("pomuru", "中断された保存が残した %1 を消しました");
 inline constexpr std::string_view kLogKeptUnreadable =
     POMURU_TEXT("pomuru", "読めない水槽のファイルを %1 として残しました");
+// %1: why it could not be kept.
+inline constexpr std::string_view kLogUnreadableStays =
+    POMURU_TEXT("pomuru", "%1: 読めない水槽のファイルはそのままにします");
 inline constexpr std::string_view kLogNotStored =
     POMURU_TEXT("pomuru", "水槽を保存できませんでした: %1");
 inline constexpr std::string_view kLogNotStoredNow =

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <string>
 
 #include "app/program_fixture.h"
@@ -44,8 +43,7 @@ TEST(FontNotice, OnceWhereJapaneseWouldBeBoxes) {
         ChildProcess program(programPath(), {}, dir, env);
         ASSERT_TRUE(program.started());
         // The notice comes before the windows; the lock is taken as the tank is read.
-        ASSERT_TRUE(
-            waitUntil([&] { return std::filesystem::exists(dir.file("pomuru.dat.lock")); }, 20000))
+        ASSERT_TRUE(waitForTankLock(dir.path().string()))
             << c.fonts << " " << c.language << ": " << program.err();
         program.signal(SIGTERM);
         EXPECT_EQ(program.wait(20), 0) << program.err();

@@ -124,8 +124,7 @@ TEST_P(Locales, ShowTheirLanguage) {
         ChildProcess running("/usr/bin/env", args, dir);
         ASSERT_TRUE(running.started());
         const std::string line = "pomuru: cannot read pomuru.dat: No such file or directory\n";
-        EXPECT_TRUE(waitUntil([&] { return running.err().find(line) != std::string::npos; }, 20000))
-            << running.err();
+        EXPECT_TRUE(waitForText([&] { return running.err(); }, line)) << running.err();
     }
 }
 

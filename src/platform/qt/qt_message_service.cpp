@@ -1,6 +1,8 @@
 // Modal message boxes on QMessageBox.
 #include "platform/qt/qt_message_service.h"
 
+#include <QStringList>
+
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_translation.h"
 
@@ -12,6 +14,14 @@ QString messageText(std::string_view prompt) {
 
 QString messageText(const Sentence& prompt) {
     return withLineFeeds(shownText(prompt));
+}
+
+QString messageText(const std::vector<Sentence>& lines) {
+    QStringList shown;
+    for (const Sentence& line : lines) {
+        shown.append(messageText(line));
+    }
+    return shown.join(QLatin1Char('\n'));
 }
 
 std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButtons buttons,
@@ -48,6 +58,10 @@ int QtMessageService::MsgBox(std::string_view prompt, MessageButtons buttons,
 
 int QtMessageService::MsgBoxSentence(const Sentence& prompt, MessageButtons buttons) {
     return ask(messageText(prompt), buttons, defaultTitle());
+}
+
+int QtMessageService::MsgBoxLines(const std::vector<Sentence>& lines, MessageButtons buttons) {
+    return ask(messageText(lines), buttons, defaultTitle());
 }
 
 int QtMessageService::ask(const QString& prompt, MessageButtons buttons, std::string_view title) {

@@ -14,6 +14,7 @@ namespace pomuru::platform {
 // the line.
 QString messageText(std::string_view prompt);
 QString messageText(const Sentence& prompt);
+QString messageText(const std::vector<Sentence>& lines);
 
 // The box MsgBox shows, built but not yet shown; `prompt` and `title` are shown translated.
 std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButtons buttons,
@@ -29,6 +30,7 @@ class QtMessageService : public MessageService {
     int MsgBox(std::string_view prompt, MessageButtons buttons,
                std::optional<std::string_view> title = std::nullopt) override;
     int MsgBoxSentence(const Sentence& prompt, MessageButtons buttons) override;
+    int MsgBoxLines(const std::vector<Sentence>& lines, MessageButtons buttons) override;
 
   private:
     int ask(const QString& prompt, MessageButtons buttons, std::string_view title);
