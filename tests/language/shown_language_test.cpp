@@ -164,5 +164,28 @@ TEST(Sentences, SaveFailureLinesTranslateOneByOne) {
                   "\nInput/output error");
 }
 
+// A box of several sentences (the unreadable tank and what became of its file) shows each
+// translated on its own line, the file's name in its place.
+TEST(Sentences, EachLineOfABoxTranslatesOnItsOwn) {
+    const std::vector<platform::Sentence> lines{{ui::text::kReadFailed, {}},
+                                                {ui::text::kKeptAs, {"pomuru.dat.broken"}}};
+    struct Case {
+        Language language;
+        const char16_t* shown;
+    } cases[] = {
+        {Language::Japanese,
+         u"ぽむるデータファイルが存在しないか、破壊されています。\n初期化してスタートします。\n"
+         u"読めなかったファイルは「pomuru.dat.broken」として残しました。"},
+        {Language::English,
+         u"The pomuru data file is missing or damaged.\nStarting with a new tank.\n"
+         u"The file that could not be read is kept as \u201cpomuru.dat.broken\u201d."},
+    };
+    for (const Case& c : cases) {
+        platform::showTextsIn(c.language);
+        EXPECT_EQ(platform::messageText(lines), QString::fromUtf16(c.shown));
+    }
+    platform::showTextsIn(Language::Japanese);
+}
+
 }  // namespace
 }  // namespace pomuru::testing
