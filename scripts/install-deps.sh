@@ -1,29 +1,57 @@
 #!/usr/bin/env bash
-# Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
+# Installs the Debian packages pomuru needs; does nothing when all are present.
+#   scripts/install-deps.sh          what building and running need (scripts/run.sh)
+#   scripts/install-deps.sh --package  and what making the .deb needs (scripts/package.sh)
+#   scripts/install-deps.sh --test     and what the tests and desktop checks need (scripts/test.sh)
 set -euo pipefail
 
-# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
-# through which windows ask the window manager for their place. Run: the Japanese gothic font the
-# windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server
-# with a window manager and the tools that drive and look at windows, a session manager (xsm) and
-# the ICE key tool it runs, a Wayland compositor, the
-# desktop-file and AppStream validators, man, and what CPack needs to compute the package's
-# dependencies. The language tests: Qt's lupdate and lrelease (the English texts are built with
-# lrelease), two more Japanese gothics to fit every text under, and the locales of their table.
-packages=(
+# Building and running: compiler and dpkg-buildflags, CMake, Qt, GoogleTest (the build makes the
+# tests too), Google Benchmark, the X client library through which windows ask the window
+# manager for their place, Qt's lrelease (the English texts are compiled into the program); the
+# Japanese gothic font the windows use, Qt's Japanese texts and its Wayland plugin.
+run_packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libxcb1-dev pkg-config qt6-l10n-tools
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
-    libxcb1-dev pkg-config
-    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
-    x11-session-utils
-    desktop-file-utils appstream man-db dpkg-dev file
-    qt6-l10n-tools fonts-noto-cjk fonts-vlgothic locales
 )
 
-# The locales the language tests start the program in.
+# Making the .deb: what CPack needs to compute the package's dependencies.
+package_packages=(
+    dpkg-dev file
+)
+
+# The tests and the desktop checks: a private X server with a window manager and the tools that
+# drive and look at windows, a session manager (xsm) and the ICE key tool it runs, a Wayland
+# compositor, man and the locales it reads the manual pages in, the checkers of the desktop
+# entry, the AppStream metainfo and the package, and two more Japanese gothics every text is fitted
+# under.
+test_packages=(
+    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+    x11-session-utils
+    man-db locales
+    desktop-file-utils appstream appstream-util lintian
+    fonts-noto-cjk fonts-vlgothic
+)
+
+# The locales the tests read and run in (with --test).
 locales=(ja_JP.UTF-8 en_US.UTF-8 de_DE.UTF-8)
+
+packages=("${run_packages[@]}")
+wanted_locales=()
+case "${1:-}" in
+    "") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --test)
+        packages+=("${package_packages[@]}" "${test_packages[@]}")
+        wanted_locales=("${locales[@]}")
+        ;;
+    *)
+        echo "usage: $0 [--package | --test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,7 +60,7 @@ for p in "${packages[@]}"; do
     fi
 done
 missing_locales=()
-for l in "${locales[@]}"; do
+for l in "${wanted_locales[@]}"; do
     # locale -a spells them ja_JP.utf8.
     if ! locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8"; then
         missing_locales+=("$l")

@@ -15,7 +15,7 @@ trap cleanup EXIT
 # need_tools TOOL...: stops unless each is installed.
 need_tools() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+        command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh --test)" >&2; exit 1; }
     done
 }
 
