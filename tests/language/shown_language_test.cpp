@@ -177,6 +177,10 @@ const FileFailureRow kFileFailures[] = {
      "the tank is not stored: cannot write pomuru.dat: it is read-only"},
 };
 
+void PrintTo(const FileFailureRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class FileFailures
     : public ::testing::TestWithParam<std::tuple<FileFailureRow, const char* /* LANG */>> {};
 
