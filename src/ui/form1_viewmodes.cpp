@@ -7,6 +7,18 @@
 
 namespace pomuru::ui {
 
+namespace {
+
+// "The screen" of the large and special modes: the work area of the monitor the tank stands on,
+// in the mini window while that shows it, else in the tank window.
+platform::ScreenMetrics screenOfTheTank(const platform::Toolkit& toolkit,
+                                        const platform::Window& tank,
+                                        const platform::Window& mini) {
+    return toolkit.screenOf(mini.Visible() ? mini : tank);
+}
+
+}  // namespace
+
 void Form1::ratiosetting() {
     Form4& mini = form4();
     state_.ratio = Picture1->ScaleHeight() / mini.Picture1->ScaleHeight();
@@ -36,7 +48,7 @@ void Form1::pocket_Click() {
 
 void Form1::largemode_Click() {
     Form4& mini = form4();
-    const platform::ScreenMetrics screen = toolkit_.screen();
+    const platform::ScreenMetrics screen = screenOfTheTank(toolkit_, *window, *mini.window);
     mini.window->setHeight(screen.Height);
     mini.window->setWidth(mini.window->Height() - 255);
     mini.Picture1->setHeight(mini.window->Height() - 330);
@@ -45,8 +57,8 @@ void Form1::largemode_Click() {
     ratiosetting();
     window->Hide();
     mini.window->Show();
-    mini.window->setTop(0);
-    mini.window->setLeft(0);
+    mini.window->setTop(screen.Top);
+    mini.window->setLeft(screen.Left);
     state_.viewmode = kLargeMode;
     display();
 }
@@ -60,11 +72,11 @@ void Form1::special_Click() {
 
 void Form1::specialmode() {
     Form4& mini = form4();
-    const platform::ScreenMetrics screen = toolkit_.screen();
+    const platform::ScreenMetrics screen = screenOfTheTank(toolkit_, *window, *mini.window);
     window->setHeight(screen.Height * 0.95);
     window->setWidth(screen.Width * 0.95);
-    window->setTop(0);
-    window->setLeft(0);
+    window->setTop(screen.Top);
+    window->setLeft(screen.Left);
     Picture1->setWidth(window->Width() - 110);
     Picture1->setHeight(window->Height() - 1000);
     Shape2.Top = Picture1->Height() - 545;

@@ -6,6 +6,8 @@
 
 #include "platform/toolkit.h"
 
+class QScreen;
+
 namespace pomuru::platform {
 
 class QtProgram;
@@ -27,6 +29,7 @@ class QtToolkit : public Toolkit {
     std::unique_ptr<Picture> loadPicture(std::string_view name) override;
 
     ScreenMetrics screen() const override;
+    ScreenMetrics screenOf(const Window& window) const override;
     MessageService& messages() override;
 
     void endProgram(int exitStatus) override;
@@ -34,6 +37,8 @@ class QtToolkit : public Toolkit {
     bool endRequested() const;
 
   private:
+    ScreenMetrics workArea(const QScreen* screen) const;
+
     std::shared_ptr<QtProgram> program_;
     std::unique_ptr<QtMessageService> qtMessages_;
     MessageService* messages_;
