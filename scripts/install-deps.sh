@@ -15,6 +15,7 @@ packages=(
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
     libxcb1-dev pkg-config
     xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+    xserver-xorg-core xserver-xorg-video-dummy
     desktop-file-utils appstream man-db dpkg-dev file
 )
 
