@@ -1,4 +1,4 @@
-// The tank window: it owns the tank state and every procedure of the program.
+// Form1, the tank window: it owns the tank record (TankState) and every procedure of the program.
 #pragma once
 
 #include <array>
@@ -107,7 +107,7 @@ class Form1 {
     std::unique_ptr<platform::Window> window;
     platform::PictureButton* hiryobutton = nullptr;
     platform::PictureButton* mizukaebutton = nullptr;
-    std::array<platform::PictureButton*, 8> suiryuki{};
+    std::array<platform::PictureButton*, kItemKinds.size()> suiryuki{};
     platform::PictureButton* suiryuon = nullptr;
     platform::Surface* Picture1 = nullptr;
     std::unique_ptr<platform::Picture> Picture2;  // the sprite sheet
@@ -144,6 +144,8 @@ class Form1 {
     void buildLayout();
     void buildMenus();
     void runPreset(SpeedPresetId id);
+    // Sets ratio from the two views' heights and scales the mini view's floor by it.
+    void scaleMiniView(double mainHeight, double miniHeight);
     void drawPreview(double x, double y);
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);

@@ -1,9 +1,10 @@
-// Start-up, reset to a fresh tank, and storing the tank at the end.
+// Form1's life: start-up (Form_Load), reset to a fresh tank (initial), storing the tank at the end
+// (finish, Form_Unload).
 #include <string>
 #include <string_view>
 
-#include "model/item_kinds.h"
-#include "model/tank_layout.h"
+#include "model/fresh_tank.h"
+#include "model/item_slots.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
 #include "platform/problem_log.h"
@@ -34,11 +35,7 @@ void Form1::Form_Load() {
     state_.pixelx = screen.TwipsPerPixelX;
     state_.pixely = screen.TwipsPerPixelY;
     // Outer heights here; ratiosetting later uses the inner ones.
-    Form4& mini = form4();
-    state_.ratio = Picture1->Height() / mini.Picture1->Height();
-    mini.Shape1.Height = Shape2.Height / state_.ratio;
-    mini.Shape1.Width = Shape2.Width / state_.ratio;
-    mini.Shape1.Top = Shape2.Top / state_.ratio;
+    scaleMiniView(Picture1->Height(), form4().Picture1->Height());
 
     if (!readTank()) {
         toolkit_.messages().MsgBox(text::kReadFailed, MessageButtons::Ok);
@@ -47,9 +44,7 @@ void Form1::Form_Load() {
     }
 
     state_.holditem = 0;
-    for (int kind = kFlowRight; kind <= kStone; ++kind) {
-        state_.itemname[kind] = std::string(itemKindName(kind));
-    }
+    nameItemKinds(state_);
     display();
     loaded_ = true;
     startAutosave();
@@ -108,7 +103,7 @@ bool Form1::readTank() {
         keepUnreadableFile();
         return false;
     }
-    if (state_.ballsize > 2000) {
+    if (specialModeOffered(state_.ballsize)) {
         menu.special->setEnabled(true);
     }
     pomuru->setBox(ShapeBox{held.ballLeft, held.ballTop, static_cast<float>(state_.ballsize),
@@ -153,20 +148,9 @@ void Form1::initial_Click() {
                                             text::kResetTitle);
     }
     if (answer == platform::vbYes) {
-        state_.ballsize = kFreshBallSize;
-        state_.fertilizer = 0;
-        state_.dirt = 0;
         ShapeBox ball = pomuru->box();
-        ball.Left = kFreshBallLeft;
-        ball.Top = kFreshBallTop;
-        ball.Width = static_cast<float>(state_.ballsize);
-        ball.Height = static_cast<float>(state_.ballsize);
+        resetToFreshTank(state_, ball);
         pomuru->setBox(ball);
-        for (int i = 0; i < kItemSlots; ++i) {
-            state_.itemx[i] = 0;
-            state_.itemy[i] = 0;
-            state_.itemkind[i] = kEmpty;
-        }
     }
     display();
 }
