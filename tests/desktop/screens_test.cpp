@@ -83,8 +83,7 @@ void enterSpecialMode(const ProgramOnDesktop& program) {
 
 // Where the modes put the windows when the work area is known: large mode's mini window and
 // special mode's tank window stand at its corner and lie inside it, title bar and all.
-void expectModesFill(const ProgramOnDesktop& program,
-                     const ScreenRect& area) {
+void expectModesFill(const ProgramOnDesktop& program, const ScreenRect& area) {
     program.chooseSetupItem(kLargeItem);
     const auto large = settledOuter(program, kMiniWindow, cornerNear(area.x, area.y, 1));
     ASSERT_TRUE(large) << "large mode shows no mini window";

@@ -1,6 +1,7 @@
 // A panel for desktop tests: a dock window along one edge of the X screen that reserves its
 // thickness there (_NET_WM_STRUT_PARTIAL), as a desktop's panel does, until it is ended.
 //   pomuru_strut_panel top|bottom|left|right THICKNESS
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -93,8 +94,33 @@ int main(int argc, char** argv) {
     const char title[] = "pomuru test panel";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof title - 1, title);
+    const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &watch);
     xcb_map_window(c, window);
     xcb_flush(c);
+    // A manager still starting up can miss the map; it marks a window it manages with WM_STATE,
+    // so without that for a while the panel maps itself again.
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    bool managed = false;
+    pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
+    for (int tries = 0; !managed && tries < 20; ++tries) {
+        while (!managed && ::poll(&connection, 1, 500) > 0) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
+                managed = managed || ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                                      change->atom == wmState);
+                std::free(event);
+            }
+            if (xcb_connection_has_error(c) != 0) {
+                return 1;
+            }
+        }
+        if (!managed) {
+            xcb_unmap_window(c, window);
+            xcb_map_window(c, window);
+            xcb_flush(c);
+        }
+    }
     // Stays until the test ends it; the server going away ends it too.
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         std::free(event);
