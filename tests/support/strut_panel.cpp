@@ -38,31 +38,25 @@ int main(int argc, char** argv) {
     const int width = screen->width_in_pixels;
     const int height = screen->height_in_pixels;
 
-    // left, right, top, bottom, then the start and end of each along its edge.
-    uint32_t strut[12] = {};
-    int x = 0, y = 0, w = width, h = height;
-    if (edge == "top") {
-        strut[2] = static_cast<uint32_t>(thickness);
-        strut[9] = static_cast<uint32_t>(width - 1);
-        h = thickness;
-    } else if (edge == "bottom") {
-        strut[3] = static_cast<uint32_t>(thickness);
-        strut[11] = static_cast<uint32_t>(width - 1);
-        y = height - thickness;
-        h = thickness;
-    } else if (edge == "left") {
-        strut[0] = static_cast<uint32_t>(thickness);
-        strut[5] = static_cast<uint32_t>(height - 1);
-        w = thickness;
-    } else if (edge == "right") {
-        strut[1] = static_cast<uint32_t>(thickness);
-        strut[7] = static_cast<uint32_t>(height - 1);
-        x = width - thickness;
-        w = thickness;
-    } else {
+    // _NET_WM_STRUT_PARTIAL holds left, right, top, bottom, then the start and end of each along
+    // its edge: edge i's start and end are at 4 + 2 i and 5 + 2 i.
+    const char* const edges[] = {"left", "right", "top", "bottom"};
+    int e = 0;
+    while (e < 4 && edge != edges[e]) {
+        ++e;
+    }
+    if (e == 4) {
         std::fprintf(stderr, "unknown edge %s\n", edge.c_str());
         return 2;
     }
+    const bool across = e >= 2;  // top and bottom span the width
+    uint32_t strut[12] = {};
+    strut[e] = static_cast<uint32_t>(thickness);
+    strut[5 + 2 * e] = static_cast<uint32_t>((across ? width : height) - 1);
+    const int w = across ? width : thickness;
+    const int h = across ? thickness : height;
+    const int x = e == 1 ? width - thickness : 0;
+    const int y = e == 3 ? height - thickness : 0;
 
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t grey = 0x404040;
