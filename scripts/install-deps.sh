@@ -5,7 +5,8 @@ set -euo pipefail
 # Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
 # through which windows ask the window manager for their place. Run: the Japanese gothic font the
 # windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server
-# with a window manager and the tools that drive and look at windows, a Wayland compositor, the
+# with a window manager and the tools that drive and look at windows, a session manager (xsm) and
+# the ICE key tool it runs, a Wayland compositor, the
 # desktop-file and AppStream validators, man, and what CPack needs to compute the package's
 # dependencies.
 packages=(
@@ -15,7 +16,7 @@ packages=(
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
     libxcb1-dev pkg-config
     xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
-    xserver-xorg-core xserver-xorg-video-dummy
+    x11-session-utils xserver-xorg-core xserver-xorg-video-dummy
     desktop-file-utils appstream man-db dpkg-dev file
 )
 

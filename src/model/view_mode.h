@@ -31,4 +31,9 @@ constexpr int modeLeavingMiniWindow(double viewmode) {
     return isSpecialMode(viewmode) ? kSpecialMode : kNormalView;
 }
 
+// The mini window stands for the tank in modes 1, 2 and 4.
+constexpr bool isMiniMode(double viewmode) {
+    return viewmode == kPocketMode || viewmode == kLargeMode || viewmode == kSpecialPocketMode;
+}
+
 }  // namespace pomuru

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,15 @@ class Form1 {
     // Stores the tank as the end does, without ending and without a word on success; changes
     // nothing in the tank, the timers or the windows.
     void autosave();
+    // Asked when another program holds this tank, with the tank folder's id
+    // (TankLock::tankFolderId); whether that one was brought forward, so that this one ends
+    // quietly instead of saying the tank is in use.
+    std::function<bool(const std::string& tankFolderId)> forwardToRunning;
+    // Told as soon as this program holds the tank, with the same id.
+    std::function<void(const std::string& tankFolderId)> onTankHeld;
+    // A second start's request: the status window when it is open, else the mini window in a
+    // mini mode, else this window comes to the front.
+    void bringForward();
 
     // Timers.
     void Timer1_Timer();
@@ -150,8 +160,9 @@ class Form1 {
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);
     bool holdTankFolder();
-    bool readTank();
-    void keepUnreadableFile();
+    bool readTank(std::string& kept);
+    // The line for the start-up box saying where the unreadable file went.
+    std::string keepUnreadableFile();
     void startAutosave();
     bool storeTank(platform::FileError& error);
     void storeAndEnd(bool someoneWatches);
@@ -168,6 +179,8 @@ class Form1 {
     std::unique_ptr<FrmAbout> retiredAbout_;
     double aboutAngle_ = 0;  // the about window's phase, kept while it is unloaded
     platform::TankLock tankLock_;
+    // The unreadable tank file could not be set aside, so it is never written over.
+    bool unreadableFileStays_ = false;
     bool loaded_ = false;  // start-up has finished: the tank is whole and may be stored
     bool ending_ = false;  // from the end's first step on, also while its message box waits
     int cutShortStatus_ = kTankNotStored;  // the exit status of an ending that stores nothing

@@ -117,17 +117,6 @@ std::optional<int> numberAfter(const std::string& text, const std::string& label
 
 }  // namespace
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 XDesktop::XDesktop(int width, int height)
     : XDesktop(XServer{
           {"Xvfb", "-displayfd", "3", "-screen", "0",

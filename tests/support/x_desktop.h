@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/waiting.h"
 
 namespace pomuru::testing {
 
@@ -110,9 +111,5 @@ class XDesktop {
     std::string whyNot_;
     std::string display_;
 };
-
-// Polls `done` every 20 ms until it holds or `timeout` passes; whether it held.
-bool waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 }  // namespace pomuru::testing
