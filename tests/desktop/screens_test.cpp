@@ -174,7 +174,7 @@ class TwoMonitors : public ::testing::TestWithParam<MonitorCase> {
     std::unique_ptr<XDesktop> desktop;
 };
 
-TEST_P(TwoMonitors, LargeAndSpecialModeOpenOnTheTanksMonitor) {
+TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeOpenOnItsMonitor) {
     const ScreenRect& on = kTwoMonitors[GetParam().tankOn];
     ProgramOnDesktop program(*desktop, specialReadyTank());
     ASSERT_TRUE(program.window(kTankWindow));
@@ -183,6 +183,13 @@ TEST_P(TwoMonitors, LargeAndSpecialModeOpenOnTheTanksMonitor) {
     const auto moved = settledOuter(program, kTankWindow, cornerNear(on.x + 399, on.y + 179, 30));
     ASSERT_TRUE(moved && inside(*moved, on))
         << "the tank window is not on the monitor at " << on.x << ": " << describe(moved);
+
+    program.chooseSetupItem(kPocketItem);
+    const auto pocket = settledOuter(program, kMiniWindow, cornerNear(moved->x, moved->y, 1));
+    EXPECT_TRUE(pocket && cornerNear(moved->x, moved->y, 1)(*pocket))
+        << "pocket mode: " << describe(pocket) << ", the tank window stood at " << describe(moved);
+    leaveMiniMode(program);
+
     expectModesFill(program, on);
 }
 
