@@ -40,16 +40,19 @@ check_desktop_metadata() {
     zcat "$catalog/pomuru.xml.gz" >"$work/catalog.xml"
     grep -q "<id>$app_id</id>" "$work/catalog.xml" || fail "the catalog lacks $app_id"
     grep -q '<icon type="cached"' "$work/catalog.xml" || fail "the catalog has no icon for $app_id"
-    # AppStream's own composer is an add-on (package appstream-compose); where it is installed,
-    # it must compose the tree without a hint.
-    if [ -x /usr/libexec/appstreamcli-compose ]; then
-        appstreamcli compose --origin=pomuru --prefix=/ --result-root="$work/compose" \
-            --hints-dir="$work/compose/hints" "$prefix" >"$work/compose.log" 2>&1 ||
-            fail "appstreamcli compose: $(cat "$work/compose.log")"
-        local hints
-        hints=$(find "$work/compose/hints" -type f -size +0 2>/dev/null)
-        [ -z "$hints" ] || fail "appstreamcli compose gave hints: $(cat $hints)"
-    else
-        echo "NOTE: appstreamcli compose is not installed (package appstream-compose): not run"
-    fi
+    # AppStream's own composer (package appstream-compose) must compose the tree without a hint,
+    # but one: Debian 12's AppStream 0.16 does not know the newer <developer> tag yet, and reports
+    # it as an unknown tag of severity info. Every other hint fails.
+    [ -x /usr/libexec/appstreamcli-compose ] ||
+        fail "appstreamcli compose is missing (package appstream-compose)"
+    appstreamcli compose --no-net --origin=pomuru --prefix=/ --result-root="$work/compose" \
+        --hints-dir="$work/compose/hints" "$prefix" >"$work/compose.log" 2>&1 ||
+        fail "appstreamcli compose: $(cat "$work/compose.log")"
+    local hints
+    # The hints file lists every tag the composer knows, then, after "- Unit:", what it found.
+    hints=$(sed -n '/^- Unit:/,$p' "$work/compose/hints/pomuru.hints.yaml" 2>/dev/null |
+        awk '$1 == "-" && $2 == "tag:" { if (t) print t; t = $3 }
+             $1 == "hint:" { t = t " " $2 }
+             END { if (t) print t }' | grep -vx 'asv-unknown-tag developer' || true)
+    [ -z "$hints" ] || fail "appstreamcli compose gave hints: $hints"
 }
