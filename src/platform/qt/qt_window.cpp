@@ -171,6 +171,10 @@ double QtWindow::Height() const {
     return (widget_->height() + frameSize().height()) * program_->twipsPerPixelY();
 }
 
+double QtWindow::FrameHeight() const {
+    return frameSize().height() * program_->twipsPerPixelY();
+}
+
 void QtWindow::setLeft(double twips) {
     placeAt(QPoint(toPixels(twips, program_->twipsPerPixelX()), outerTopLeft().y()));
 }

@@ -59,6 +59,7 @@ class QtWindow : public Window {
     void setWidth(double twips) override;
     void setHeight(double twips) override;
     void setClientSize(double width, double height) override;
+    double FrameHeight() const override;
 
     std::string Caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;
