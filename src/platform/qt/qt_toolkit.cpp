@@ -94,6 +94,10 @@ void QtToolkit::endProgram(int exitStatus) {
     program_->end(exitStatus);
 }
 
+void QtToolkit::runAsHandler(const std::function<void()>& handler) {
+    program_->dispatch(handler);
+}
+
 bool QtToolkit::endRequested() const {
     return program_->ended();
 }

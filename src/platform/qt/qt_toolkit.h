@@ -1,6 +1,7 @@
 // The toolkit on Qt 6 Widgets. Make it once a QApplication exists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class QtToolkit : public Toolkit {
     void endProgram(int exitStatus) override;
     // For tests: whether endProgram has been called.
     bool endRequested() const;
+    // For tests: runs `handler` as the program runs its handlers (shapes paint when it returns).
+    void runAsHandler(const std::function<void()>& handler);
 
   private:
     ScreenMetrics workArea(const QScreen* screen) const;
