@@ -5,6 +5,8 @@
 # stored in pocket mode (xwayland-pocket) starts with both the tank and the mini window shown.
 # Usage: check_wayland.sh PROGRAM xwayland|xwayland-pocket|wayland
 set -euo pipefail
+# The windows are found by their Japanese titles.
+export LANGUAGE=ja
 program=$(realpath "$1")
 mode=$2
 viewmode=0
@@ -94,7 +96,7 @@ head -1 "$work/here/pomuru.dat" | grep -q '^321,0,0,1' || fail "stored: $(head -
 head -1 "$work/here/pomuru.dat" | grep -q ",$viewmode"$'\r$' || fail "the view mode was not kept: $(head -1 "$work/here/pomuru.dat")"
 ! head -1 "$work/here/pomuru.dat" | grep -q ',400,' || fail "the ball did not sink"
 
-notices=$(grep -c "running on Wayland" "$work/run.err" || true)
+notices=$(grep -c "Wayland で動きます" "$work/run.err" || true)
 if [ "$mode" = xwayland ]; then
     [ "$notices" -eq 0 ] || fail "told Wayland although Xwayland was there: $(cat "$work/run.err")"
 else

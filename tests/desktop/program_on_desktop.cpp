@@ -54,10 +54,12 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText) {
 
 ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
                                    const std::vector<std::string>& args,
+                                   const std::string& language,
                                    const std::vector<std::string>& environment)
     : desktop_(desktop) {
     dir_.write("pomuru.dat", tank.text());
-    // Pixel positions in these tests count on an unscaled screen, unless the test says otherwise.
+    // Pixel positions in these tests count on an unscaled screen unless the test says otherwise;
+    // the windows are found by their titles in the language asked for.
     std::vector<std::string> entries = desktop.environment();
     for (const std::string unscaled : {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96"}) {
         const std::string name = unscaled.substr(0, unscaled.find('='));
@@ -68,6 +70,7 @@ ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank
             entries.emplace_back(unscaled);
         }
     }
+    entries.push_back("LANGUAGE=" + language);
     entries.insert(entries.end(), environment.begin(), environment.end());
     process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, entries);
     pid_ = process_->pid();

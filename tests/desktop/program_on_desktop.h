@@ -39,10 +39,11 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText);
 
 class ProgramOnDesktop {
   public:
-    // Starts the program with `tank` as its pomuru.dat and `args` on its command line, on an
-    // unscaled screen unless `environment` ("NAME=value") says otherwise.
+    // Starts the program with `tank` as its pomuru.dat and `args` on its command line, speaking
+    // `language` (LANGUAGE): the titles above are the Japanese ones; on an unscaled screen unless
+    // `environment` ("NAME=value") says otherwise.
     ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
-                     const std::vector<std::string>& args = {},
+                     const std::vector<std::string>& args = {}, const std::string& language = "ja",
                      const std::vector<std::string>& environment = {});
 
     bool started() const { return process_->started(); }

@@ -221,7 +221,7 @@ TEST_P(ScaledScreen, PlacesStayInTwips) {
     resources.write("Xresources", "Xft.dpi: " + std::to_string(c.xftDpi) + "\n");
     ASSERT_EQ(desktop.run({"xrdb", "-nocpp", "-merge", resources.file("Xresources")}).status, 0);
     // An empty QT_FONT_DPI leaves the logical DPI to Xft.dpi.
-    ProgramOnDesktop program(desktop, TankFile{}, {},
+    ProgramOnDesktop program(desktop, TankFile{}, {}, "ja",
                              {std::string("QT_SCALE_FACTOR=") + c.qtScaleFactor, "QT_FONT_DPI="});
     ASSERT_TRUE(program.window(kTankWindow));
     const auto shown = program.client(kTankWindow);

@@ -32,6 +32,7 @@ class QtToolkit : public Toolkit {
     ScreenMetrics screen() const override;
     ScreenMetrics screenOf(const Window& window) const override;
     MessageService& messages() override;
+    Language language() const override;
 
     void endProgram(int exitStatus) override;
     // For tests: whether endProgram has been called.
