@@ -23,13 +23,13 @@ package_packages=(
 )
 
 # The tests and the desktop checks: a private X server with a window manager and the tools that
-# drive and look at windows, a session manager (xsm) and the ICE key tool it runs, a Wayland
-# compositor, man and the locales it reads the manual pages in, the checkers of the desktop
-# entry, the AppStream metainfo (and its composer) and the package, and two more Japanese gothics
-# every text is fitted under.
+# drive and look at windows, Xorg with its dummy video driver for two monitors, a session manager
+# (xsm) and the ICE key tool it runs, a Wayland compositor, man and the locales it reads the
+# manual pages in, the checkers of the desktop entry, the AppStream metainfo (and its composer)
+# and the package, and two more Japanese gothics every text is fitted under.
 test_packages=(
     xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
-    x11-session-utils
+    x11-session-utils xserver-xorg-core xserver-xorg-video-dummy
     man-db locales
     desktop-file-utils appstream appstream-util appstream-compose lintian
     fonts-noto-cjk fonts-vlgothic
