@@ -7,13 +7,14 @@ set -euo pipefail
 
 # Building and running: compiler and dpkg-buildflags, CMake, Ninja (the presets' generator), Qt,
 # GoogleTest (the build makes the tests too), Google Benchmark, the X client library through which
-# windows ask the window manager for their place; the Japanese gothic font the windows use, Qt's
-# Japanese texts and its Wayland plugin.
+# windows ask the window manager for their place, Qt's lrelease (the English texts are compiled
+# into the program); the Japanese gothic font the windows use, Qt's Japanese texts and its Wayland
+# plugin.
 run_packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libxcb1-dev pkg-config
+    libxcb1-dev pkg-config qt6-l10n-tools
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
 
@@ -23,14 +24,16 @@ package_packages=(
 )
 
 # The tests and the desktop checks: a private X server with a window manager and the tools that
-# drive and look at windows, a session manager (xsm) and the ICE key tool it runs, a Wayland
-# compositor, man and the locales it reads the manual pages in, and the checkers of the desktop
-# entry, the AppStream metainfo (and its composer) and the package.
+# drive and look at windows, Xorg with its dummy video driver for two monitors, a session manager
+# (xsm) and the ICE key tool it runs, a Wayland compositor, man and the locales it reads the
+# manual pages in, the checkers of the desktop entry, the AppStream metainfo (and its composer)
+# and the package, and two more Japanese gothics every text is fitted under.
 test_packages=(
     xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
-    x11-session-utils
+    x11-session-utils xserver-xorg-core xserver-xorg-video-dummy
     man-db locales
     desktop-file-utils appstream appstream-util appstream-compose lintian
+    fonts-noto-cjk fonts-vlgothic
 )
 
 # The locales the tests read and run in (with --test).

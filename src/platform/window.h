@@ -42,6 +42,9 @@ class Window {
     virtual void setHeight(double twips) = 0;
     // The inner (client) area below the menu bar.
     virtual void setClientSize(double width, double height) = 0;
+    // How much higher the manager's frame (title bar and borders) makes the window; 0 until it
+    // has shown.
+    virtual double FrameHeight() const = 0;
 
     virtual std::string Caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;

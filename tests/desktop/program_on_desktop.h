@@ -23,8 +23,10 @@ inline const std::string kTankWindow = "ぽむる";
 inline const std::string kMiniWindow = "pomuru";
 inline const std::string kStatusWindow = "水槽の状態";
 
-// A tank file: the tank line's levels and view mode, and the items as (x, y, kind) from slot 0.
+// A tank file: the tank line's ball size, levels and view mode, and the items as (x, y, kind) from
+// slot 0.
 struct TankFile {
+    int ballsize = 321;
     int fertilizer = 0;
     int dirt = 0;
     int viewmode = 0;
@@ -37,9 +39,12 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText);
 
 class ProgramOnDesktop {
   public:
-    // Starts the program with `tank` as its pomuru.dat and `args` on its command line.
+    // Starts the program with `tank` as its pomuru.dat and `args` on its command line, speaking
+    // `language` (LANGUAGE): the titles above are the Japanese ones; on an unscaled screen unless
+    // `environment` ("NAME=value") says otherwise.
     ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
-                     const std::vector<std::string>& args = {});
+                     const std::vector<std::string>& args = {}, const std::string& language = "ja",
+                     const std::vector<std::string>& environment = {});
 
     bool started() const { return process_->started(); }
     const TempDir& dir() const { return dir_; }

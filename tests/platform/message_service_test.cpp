@@ -52,15 +52,15 @@ TEST(QtMessages, CarriageReturnsBreakLines) {
 TEST(QtMessages, BoxHasTitleButtonsAndAnswers) {
     struct Case {
         MessageButtons buttons;
-        std::optional<std::string_view> title;
+        std::string_view title;
         const char16_t* shownTitle;
         QMessageBox::StandardButtons standard;
     } cases[] = {
-        {MessageButtons::YesNo, std::nullopt, u"ぽむる", QMessageBox::Yes | QMessageBox::No},
+        {MessageButtons::YesNo, "ぽむる", u"ぽむる", QMessageBox::Yes | QMessageBox::No},
         {MessageButtons::Ok, "ぽむるの初期化", u"ぽむるの初期化", QMessageBox::Ok},
     };
     for (const Case& c : cases) {
-        const auto box = buildMessageBox("a\rb", c.buttons, c.title);
+        const auto box = buildMessageBox(messageText("a\rb"), c.buttons, c.title);
         EXPECT_EQ(box->windowTitle(), QString::fromUtf16(c.shownTitle));
         EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
         EXPECT_EQ(box->standardButtons(), c.standard);
@@ -77,7 +77,9 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     auto timer = toolkit.createTimer(5, true);
     int ticks = 0;
     timer->onTimer = [&] { ++ticks; };
+    toolkit.messages().setDefaultTitle("ぽむる");
     QString shownText;
+    QString shownTitle;
     int ticksWhileOpen = -1;
     QTimer answerer;
     answerer.setInterval(100);
@@ -88,6 +90,7 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
         }
         answerer.stop();
         shownText = box->text();
+        shownTitle = box->windowTitle();
         ticksWhileOpen = ticks;
         box->button(QMessageBox::No)->click();
     });
@@ -95,6 +98,7 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     const int answer = toolkit.messages().MsgBox("一\r二", MessageButtons::YesNo, std::nullopt);
     EXPECT_EQ(answer, vbNo);
     EXPECT_EQ(shownText, QStringLiteral("一\n二"));
+    EXPECT_EQ(shownTitle, QStringLiteral("ぽむる")) << "a box without a title of its own";
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_TRUE(processEventsUntil([&] { return ticks > 0; })) << "ticks resume afterwards";
 }

@@ -116,12 +116,31 @@ std::optional<int> numberAfter(const std::string& text, const std::string& label
 
 }  // namespace
 
-XDesktop::XDesktop(int width, int height) {
-    ready_ = startServer(width, height) && startManager();
+XDesktop::XDesktop(int width, int height)
+    : XDesktop(XServer{
+          {"Xvfb", "-displayfd", "3", "-screen", "0",
+           std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+          {}}) {}
+
+XDesktop::XDesktop(const XServer& server) {
+    ready_ = start(server);
     if (!ready_) {
         stop(manager_);
         stop(server_);
     }
+}
+
+bool XDesktop::start(const XServer& server) {
+    if (!startServer(server.command)) {
+        return false;
+    }
+    if (server.setUp) {
+        whyNot_ = server.setUp(*this);
+        if (!whyNot_.empty()) {
+            return false;
+        }
+    }
+    return startManager();
 }
 
 XDesktop::~XDesktop() {
@@ -129,25 +148,24 @@ XDesktop::~XDesktop() {
     stop(server_);
 }
 
-bool XDesktop::startServer(int width, int height) {
+bool XDesktop::startServer(const std::vector<std::string>& command) {
+    const std::string& name = command.front();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
-        whyNot_ = "cannot make a pipe for Xvfb's display number";
+        whyNot_ = "cannot make a pipe for " + name + "'s display number";
         return false;
     }
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    server_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
-                    environmentWith({}), -1, home_.file("xvfb.log"), fds[1]);
+    server_ = spawn(command, environmentWith({}), -1, home_.file("server.log"), fds[1]);
     ::close(fds[1]);
     if (server_ < 0) {
         ::close(fds[0]);
-        whyNot_ = "Xvfb cannot be started (is it installed?)";
+        whyNot_ = name + " cannot be started (is it installed?)";
         return false;
     }
     const std::string number = readUntil(fds[0], Clock::now() + std::chrono::seconds(15), '\n');
     ::close(fds[0]);
     if (number.empty() || number.find('\n') == std::string::npos) {
-        whyNot_ = "Xvfb did not report a display: " + home_.read("xvfb.log");
+        whyNot_ = name + " did not report a display: " + home_.read("server.log");
         return false;
     }
     display_ = ":" + number.substr(0, number.find('\n'));

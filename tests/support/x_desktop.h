@@ -40,11 +40,23 @@ struct CommandResult {
     std::string out;
 };
 
+class XDesktop;
+
+// The X server under a desktop: the command that starts it, which is told to write its display
+// number to descriptor 3, and what to do once it answers, before the manager starts (returns ""
+// when done, else why not).
+struct XServer {
+    std::vector<std::string> command;
+    std::function<std::string(const XDesktop&)> setUp;
+};
+
 class XDesktop {
   public:
     // Starts Xvfb (a `width` x `height` screen of 24-bit colour) and openbox; when either cannot
     // start, ready() is false and whyNot() says what failed. Nothing started is left running.
     explicit XDesktop(int width = 1280, int height = 1024);
+    // The same on another X server.
+    explicit XDesktop(const XServer& server);
     // Ends openbox and Xvfb by their process ids.
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
@@ -87,11 +99,12 @@ class XDesktop {
     ScreenImage grab() const;
 
   private:
-    bool startServer(int width, int height);
+    bool start(const XServer& server);
+    bool startServer(const std::vector<std::string>& command);
     bool startManager();
     void stop(pid_t& pid);
 
-    TempDir home_;  // openbox's configuration and cache, away from the user's
+    TempDir home_;  // openbox's configuration and cache and the logs, away from the user's
     pid_t server_ = -1;
     pid_t manager_ = -1;
     bool ready_ = false;

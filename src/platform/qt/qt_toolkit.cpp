@@ -12,6 +12,7 @@
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_timer.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window.h"
 
 namespace pomuru::platform {
@@ -46,6 +47,10 @@ QtToolkit::QtToolkit(MessageService* messages)
 
 QtToolkit::~QtToolkit() = default;
 
+Language QtToolkit::language() const {
+    return shownLanguage();
+}
+
 std::unique_ptr<Window> QtToolkit::createWindow(const WindowStyle& style) {
     return std::make_unique<QtWindow>(program_, style);
 }
@@ -64,13 +69,24 @@ std::unique_ptr<Picture> QtToolkit::loadPicture(std::string_view name) {
 }
 
 ScreenMetrics QtToolkit::screen() const {
+    return workArea(QGuiApplication::primaryScreen());
+}
+
+ScreenMetrics QtToolkit::screenOf(const Window& window) const {
+    return workArea(static_cast<const QtWindow&>(window).screenItStandsOn());
+}
+
+// Qt's geometry is in logical pixels, so the work area comes out in twips at any scale.
+ScreenMetrics QtToolkit::workArea(const QScreen* screen) const {
     ScreenMetrics metrics;
     metrics.TwipsPerPixelX = program_->twipsPerPixelX();
     metrics.TwipsPerPixelY = program_->twipsPerPixelY();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        metrics.Width = whole.width() * metrics.TwipsPerPixelX;
-        metrics.Height = whole.height() * metrics.TwipsPerPixelY;
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        metrics.Left = area.x() * metrics.TwipsPerPixelX;
+        metrics.Top = area.y() * metrics.TwipsPerPixelY;
+        metrics.Width = area.width() * metrics.TwipsPerPixelX;
+        metrics.Height = area.height() * metrics.TwipsPerPixelY;
     }
     return metrics;
 }

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMoveEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -13,7 +15,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_x11.h"
 
@@ -169,6 +171,10 @@ double QtWindow::Height() const {
     return (widget_->height() + frameSize().height()) * program_->twipsPerPixelY();
 }
 
+double QtWindow::FrameHeight() const {
+    return frameSize().height() * program_->twipsPerPixelY();
+}
+
 void QtWindow::setLeft(double twips) {
     placeAt(QPoint(toPixels(twips, program_->twipsPerPixelX()), outerTopLeft().y()));
 }
@@ -267,11 +273,39 @@ void QtWindow::setHeight(double twips) {
     fitOuterRequest();
 }
 
+// On X11 the frame is the one the manager announces, as for the window's place: a manager that
+// announces none (weston's) draws shadows around the window that Qt would count as frame, and
+// that would eat the whole client area of a small window.
 QSize QtWindow::frameSize() const {
     if (!shownOnce_) {
         return QSize(0, 0);
     }
+    if (x11::onX11()) {
+        const QMargins frame = x11::frameExtents(nativeWindow()).value_or(QMargins());
+        return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
     return widget_->frameGeometry().size() - widget_->size();
+}
+
+QScreen* QtWindow::screenItStandsOn() const {
+    if (!shownOnce_ && !placement_) {
+        return QGuiApplication::primaryScreen();
+    }
+    const QRect outer(outerTopLeft(), widget_->size() + frameSize());
+    QScreen* most = nullptr;
+    qint64 mostArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry() & outer;
+        const qint64 area = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (area > mostArea) {
+            most = screen;
+            mostArea = area;
+        }
+    }
+    if (most == nullptr) {
+        most = QGuiApplication::screenAt(outer.center());
+    }
+    return most != nullptr ? most : QGuiApplication::primaryScreen();
 }
 
 void QtWindow::fitOuterRequest() {
@@ -299,7 +333,7 @@ void QtWindow::setClientSize(double width, double height) {
 
 void QtWindow::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    widget_->setWindowTitle(qtText(caption));
+    widget_->setWindowTitle(shownText(caption));
 }
 
 void QtWindow::setIcon(const Picture& icon) {
@@ -402,9 +436,9 @@ MenuItem& QtWindow::addMenu(std::string_view caption) {
         layout_->setMenuBar(menuBar_);
         applyMenuFont();
     }
-    QAction* title = menuBar_->addAction(qtText(caption));
-    menus_.push_back(
-        std::make_unique<QtMenuItem>(program_, widget_.get(), title, [this] { menuBarChanged(); }));
+    QAction* title = menuBar_->addAction(shownText(caption));
+    menus_.push_back(std::make_unique<QtMenuItem>(program_, widget_.get(), title, caption,
+                                                  [this] { menuBarChanged(); }));
     menuBarChanged();
     return *menus_.back();
 }
