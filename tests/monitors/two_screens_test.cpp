@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <ostream>
 
+#include "model/view_mode.h"
 #include "tank_window_fixture.h"
 #include "ui/frm_about.h"
 
@@ -30,7 +31,7 @@ class OnTwoScreens : public TankWindowTest, public ::testing::WithParamInterface
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run with two_screens.json";
         // A ball large enough for special mode to be offered.
-        startWithFile(freshTankFile("2100,0,0,1560,1560,,,,#TRUE#,#TRUE#,0"));
+        startWithFile(TankFile{.ballsize = 2100}.text());
         form().Show();
         const Monitor& on = GetParam().monitor;
         form().window->setLeft(on.left + 6000);
@@ -77,7 +78,7 @@ using StartUpOnTwoScreens = TankWindowTest;
 // A tank stored in large mode starts before its tank window has ever shown: the mini window
 // goes where managers put a new window, the primary monitor.
 TEST_F(StartUpOnTwoScreens, LargeModeFromTheFileOpensOnThePrimaryMonitor) {
-    startWithFile(freshTankFile("200,0,0,1560,1560,,,,#TRUE#,#TRUE#,2"));
+    startWithFile(TankFile{.viewmode = kLargeMode}.text());
     EXPECT_DOUBLE_EQ(mini().window->Left(), kLeft.left);
     EXPECT_DOUBLE_EQ(mini().window->Top(), kLeft.top);
     EXPECT_DOUBLE_EQ(mini().window->Height(), kLeft.height);
