@@ -7,6 +7,17 @@
 
 namespace pomuru::ui {
 
+namespace {
+
+// The outer sizes above count on one frame; a window manager may draw a taller one. The client
+// area is sized to hold the whole view (and what stands above it), and the outer size follows the
+// frame the manager draws.
+void holdWholeView(platform::Window& window, double viewLeft, const platform::Surface& view) {
+    window.setClientSize(viewLeft + view.Width(), view.Top() + view.Height());
+}
+
+}  // namespace
+
 void Form1::ratiosetting() {
     Form4& mini = form4();
     state_.ratio = Picture1->ScaleHeight() / mini.Picture1->ScaleHeight();
@@ -23,6 +34,7 @@ void Form1::pocket_Click() {
         mini.window->setWidth(1170);
         mini.Picture1->setWidth(kMiniViewSize);
         mini.Picture1->setHeight(kMiniViewSize);
+        holdWholeView(*mini.window, 0, *mini.Picture1);
         ratiosetting();
     }
     mini.menu.pocket->setCaption(text::kPocketOff);
@@ -41,6 +53,7 @@ void Form1::largemode_Click() {
     mini.window->setWidth(mini.window->Height() - 255);
     mini.Picture1->setHeight(mini.window->Height() - 330);
     mini.Picture1->setWidth(mini.window->Width() - 75);
+    holdWholeView(*mini.window, 0, *mini.Picture1);
     mini.menu.pocket->setCaption(text::kLargemodeOff);
     ratiosetting();
     window->Hide();
@@ -67,12 +80,14 @@ void Form1::specialmode() {
     window->setLeft(0);
     Picture1->setWidth(window->Width() - 110);
     Picture1->setHeight(window->Height() - 1000);
+    holdWholeView(*window, kMainViewLeft, *Picture1);
     Shape2.Top = Picture1->Height() - 545;
     Shape2.Width = Picture1->Width();
     mini.window->setHeight(screen.Height * 0.2 + 120);
     mini.window->setWidth(screen.Width * 0.2);
     mini.Picture1->setHeight(mini.window->Height() - 320);
     mini.Picture1->setWidth(mini.window->Width() - 80);
+    holdWholeView(*mini.window, 0, *mini.Picture1);
     ratiosetting();
     display();
     state_.viewmode = kSpecialMode;

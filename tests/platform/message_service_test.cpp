@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_message_service.h"
+#include "platform/qt/qt_window.h"
 #include "platform_fixture.h"
 
 namespace pomuru::platform::testing {
@@ -77,6 +78,9 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     auto timer = toolkit.createTimer(5, true);
     int ticks = 0;
     timer->onTimer = [&] { ++ticks; };
+    auto window = toolkit.createWindow(WindowStyle{});
+    window->Show();
+    const QWidget* owner = nullptr;
     QString shownText;
     int ticksWhileOpen = -1;
     QTimer answerer;
@@ -88,6 +92,7 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
         }
         answerer.stop();
         shownText = box->text();
+        owner = box->parentWidget();
         ticksWhileOpen = ticks;
         box->button(QMessageBox::No)->click();
     });
@@ -96,6 +101,8 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     EXPECT_EQ(answer, vbNo);
     EXPECT_EQ(shownText, QStringLiteral("一\n二"));
     EXPECT_EQ(ticksWhileOpen, 0);
+    // The box belongs to the shown window, so a manager keeps it above that window.
+    EXPECT_EQ(owner, dynamic_cast<QtWindow&>(*window).widget());
     EXPECT_TRUE(processEventsUntil([&] { return ticks > 0; })) << "ticks resume afterwards";
 }
 
