@@ -1,10 +1,9 @@
-// Where the windows stand under a window manager: entering pocket mode puts the mini window at the
-// tank window's corner, first time or not, and leaving a mini mode shows the tank window where the
-// user left it.
+// Where the windows stand under each window manager: entering pocket mode puts the mini window at
+// the tank window's corner, first time or not, and leaving a mini mode shows the tank window where
+// the user left it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <thread>
 
 #include "program_on_desktop.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using Placement = DesktopTest;
+using Placement = ManagedDesktopTest;
 
 // The window's outer top-left is at (x, y) within a pixel, and stays there: the manager may take a
 // moment to place a window, and a late move of its own must not undo the place.
@@ -24,9 +23,7 @@ using Placement = DesktopTest;
         r = program.outer(title);
         return r && std::abs(r->x - x) <= 1 && std::abs(r->y - y) <= 1;
     };
-    waitUntil(there, 5s);
-    std::this_thread::sleep_for(400ms);
-    if (there()) {
+    if (waitUntil(there, 5s) && holdsFor(there, 400ms)) {
         return ::testing::AssertionSuccess();
     }
     if (!r) {
@@ -38,17 +35,7 @@ using Placement = DesktopTest;
 
 // The outer rectangle once the manager has stopped moving the window.
 std::optional<ScreenRect> settledOuter(const ProgramOnDesktop& program, const std::string& title) {
-    std::optional<ScreenRect> last;
-    waitUntil(
-        [&] {
-            const auto now = program.outer(title);
-            const bool same = now && last && *now == *last;
-            last = now;
-            std::this_thread::sleep_for(100ms);
-            return same;
-        },
-        5s);
-    return last;
+    return settledValue<std::optional<ScreenRect>>([&] { return program.outer(title); }, 300ms);
 }
 
 void leaveMiniMode(const ProgramOnDesktop& program) {
@@ -60,7 +47,7 @@ void leaveMiniMode(const ProgramOnDesktop& program) {
 constexpr int kPocketItem = 3;  // 設定 › ポケットモード
 constexpr int kLargeItem = 4;   // 設定 › ラージモード
 
-TEST_F(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
+TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";
     const auto start = settledOuter(program, kTankWindow);
@@ -91,7 +78,7 @@ TEST_F(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt)
         << "back from large mode";
 }
 
-TEST_F(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsCorner) {
+TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsCorner) {
     TankFile tank;
     tank.viewmode = 3;  // special mode: the tank window fills most of the screen at its corner
     ProgramOnDesktop program(desktop, tank);
@@ -107,13 +94,16 @@ TEST_F(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
     EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
 }
 
-class StartUpInMiniMode : public Placement, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Managers, Placement, ::testing::ValuesIn(allWindowManagers()),
+                         managerRowName);
+
+using StartUpInMiniMode = DesktopUnder<std::tuple<int, WindowManager>>;
 
 // Start-up restores the mode before the tank window first shows; both windows then show, the mini
 // window at the tank window's corner.
 TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
     TankFile tank;
-    tank.viewmode = GetParam();
+    tank.viewmode = std::get<int>(GetParam());
     ProgramOnDesktop program(desktop, tank);
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(program.window(kMiniWindow));
@@ -122,9 +112,14 @@ TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
     EXPECT_TRUE(cornerAt(program, kMiniWindow, corner->x, corner->y));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StartUpInMiniMode, ::testing::Values(1, 4), [](const auto& info) {
-    return info.param == 1 ? std::string("Pocket") : std::string("SpecialPocket");
-});
+INSTANTIATE_TEST_SUITE_P(Modes, StartUpInMiniMode,
+                         ::testing::Combine(::testing::Values(1, 4),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         [](const auto& info) {
+                             return std::string(std::get<int>(info.param) == 1 ? "Pocket"
+                                                                               : "SpecialPocket") +
+                                    "_" + managerName(std::get<WindowManager>(info.param));
+                         });
 
 }  // namespace
 }  // namespace pomuru::testing

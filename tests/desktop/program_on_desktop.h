@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ class ProgramOnDesktop {
                      const std::vector<std::string>& args = {});
 
     bool started() const { return process_->started(); }
+    pid_t pid() const { return pid_; }
     const TempDir& dir() const { return dir_; }
 
     // The visible window with exactly this title, waited for.
@@ -56,6 +58,8 @@ class ProgramOnDesktop {
     // The tank window's menu bar height at its start-up size: its client area less the tank's
     // 296 pixels.
     int menuBarHeight() const;
+    // Waits until the tank window shows its five menu titles: it is mapped and drawn.
+    bool waitUntilDrawn(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // A click of `button` at a point of the screen.
     void click(int x, int y, int button = 1) const;
@@ -66,7 +70,8 @@ class ProgramOnDesktop {
     // The horizontal middles of the menu titles on the tank window's menu bar, as they show, and
     // their widths.
     std::vector<std::pair<int, int>> menuTitles() const;
-    // Moves a window as the window manager would when the user drags it.
+    // Moves a window as the window manager would when the user drags it, and waits until it has
+    // moved.
     void moveWindow(const std::string& title, int x, int y) const;
 
     // Ends the program as a logout would and returns the tank file it stored.
@@ -94,5 +99,32 @@ class DesktopTest : public ::testing::Test {
     }
     XDesktop desktop;
 };
+
+// The same under the window manager the test's parameter names: the manager itself, or the
+// WindowManager in a tuple of parameters. A row whose manager cannot start is skipped with the
+// reason.
+template <typename Param>
+class DesktopUnder : public ::testing::TestWithParam<Param> {
+  protected:
+    static WindowManager managerOf(WindowManager manager) { return manager; }
+    template <typename Tuple>
+    static WindowManager managerOf(const Tuple& params) {
+        return std::get<WindowManager>(params);
+    }
+    void SetUp() override {
+        if (!desktop.ready()) {
+            GTEST_SKIP() << "no real X desktop with " << managerName(desktop.manager())
+                         << " here: " << desktop.whyNot();
+        }
+    }
+    XDesktop desktop{managerOf(this->GetParam())};
+};
+
+using ManagedDesktopTest = DesktopUnder<WindowManager>;
+
+// A test name's part for a manager row.
+inline std::string managerRowName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return managerName(info.param);
+}
 
 }  // namespace pomuru::testing

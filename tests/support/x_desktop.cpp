@@ -1,4 +1,5 @@
-// Starting Xvfb and openbox for a test, and running the X tools against them.
+// Starting Xvfb, a session bus and a window manager for a test, and running the X tools against
+// them.
 #include "support/x_desktop.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -22,7 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The test's environment with `overrides` ("NAME=value") put in place of entries of the same name.
+// The test's environment with `overrides` ("NAME=value") put in place of entries of the same name;
+// an override without "=" (just "NAME") takes the entry away.
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
     std::vector<std::string> entries;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -36,7 +39,11 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
             entries.push_back(entry);
         }
     }
-    entries.insert(entries.end(), overrides.begin(), overrides.end());
+    for (const std::string& o : overrides) {
+        if (o.find('=') != std::string::npos) {
+            entries.push_back(o);
+        }
+    }
     return entries;
 }
 
@@ -50,9 +57,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }
 
 // Starts `argv` with the environment `env`; stdout goes to `outFd` (or a file / /dev/null), an
-// extra descriptor `passFd` is handed on as descriptor 3. The pid, or -1.
+// extra descriptor `passFd` is handed on as descriptor 3. With `ownGroup` the process leads a new
+// process group, whose id is its pid. The pid, or -1.
 pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, int outFd,
-            const std::string& logPath, int passFd = -1) {
+            const std::string& logPath, int passFd = -1, bool ownGroup = false) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -69,10 +83,11 @@ pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, int out
     std::vector<char*> args = pointers(argv);
     std::vector<char*> envp = pointers(env);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) {
+    if (posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0) {
         pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     return pid;
 }
 
@@ -115,7 +130,84 @@ std::optional<int> numberAfter(const std::string& text, const std::string& label
     }
 }
 
+struct ManagerCommand {
+    std::vector<std::string> argv;
+    bool wantsBus;
+};
+
+ManagerCommand commandFor(WindowManager manager) {
+    switch (manager) {
+        case WindowManager::Openbox:
+            return {{"openbox", "--sm-disable"}, false};
+        case WindowManager::Mutter:
+            return {{"mutter", "--x11", "--replace", "--sm-disable"}, true};
+        case WindowManager::KWin:
+            return {{"kwin_x11"}, true};
+        case WindowManager::Xfwm4:
+            return {{"xfwm4", "--compositor=off"}, false};
+    }
+    return {{}, false};
+}
+
+// A session bus of the desktop's own that starts no services: nothing runs on it but what the
+// test started.
+constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=@DIR@</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+// Ends `pid` and every process of the group it leads (or the process alone), TERM first.
+void endGroup(pid_t& pid, bool group) {
+    if (pid <= 0) {
+        return;
+    }
+    const pid_t target = group ? -pid : pid;
+    ::kill(target, SIGTERM);
+    const bool ended =
+        waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) != 0; }, std::chrono::seconds(3));
+    // Helpers of the group that outlive their leader go too.
+    if (group) {
+        ::kill(target, SIGKILL);
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+}
+
 }  // namespace
+
+const std::vector<WindowManager>& allWindowManagers() {
+    static const std::vector<WindowManager> all{WindowManager::Openbox, WindowManager::Mutter,
+                                                WindowManager::KWin, WindowManager::Xfwm4};
+    return all;
+}
+
+std::string managerName(WindowManager manager) {
+    return commandFor(manager).argv.front();
+}
+
+bool holdsFor(const std::function<bool()>& holds, std::chrono::milliseconds period) {
+    const auto end = Clock::now() + period;
+    bool held = true;
+    waitUntil(
+        [&] {
+            held = holds();
+            return !held || Clock::now() >= end;
+        },
+        period + std::chrono::seconds(5));
+    return held;
+}
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
@@ -128,17 +220,21 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
-XDesktop::XDesktop(int width, int height) {
-    ready_ = startServer(width, height) && startManager();
+XDesktop::XDesktop(int width, int height, WindowManager manager) : manager_(manager) {
+    ready_ = startServer(width, height) && startBus() && startManager();
     if (!ready_) {
-        stop(manager_);
-        stop(server_);
+        stopAll();
     }
 }
 
 XDesktop::~XDesktop() {
-    stop(manager_);
-    stop(server_);
+    stopAll();
+}
+
+void XDesktop::stopAll() {
+    endGroup(managerPid_, true);
+    endGroup(bus_, true);
+    endGroup(server_, false);
 }
 
 bool XDesktop::startServer(int width, int height) {
@@ -166,15 +262,59 @@ bool XDesktop::startServer(int width, int height) {
     return true;
 }
 
+bool XDesktop::startBus() {
+    if (!commandFor(manager_).wantsBus) {
+        return true;
+    }
+    std::string config = kBusConfig;
+    config.replace(config.find("@DIR@"), 5, home_.path().string());
+    home_.write("bus.conf", config);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        whyNot_ = "cannot make a pipe for the bus address";
+        return false;
+    }
+    bus_ = spawn(
+        {"dbus-daemon", "--nofork", "--config-file=" + home_.file("bus.conf"), "--print-address=3"},
+        environmentWith({}), -1, home_.file("bus.log"), fds[1], true);
+    ::close(fds[1]);
+    if (bus_ < 0) {
+        ::close(fds[0]);
+        whyNot_ = "dbus-daemon cannot be started (is it installed?)";
+        return false;
+    }
+    const std::string address = readUntil(fds[0], Clock::now() + std::chrono::seconds(10), '\n');
+    ::close(fds[0]);
+    if (address.find('\n') == std::string::npos) {
+        whyNot_ = "the session bus did not report its address: " + home_.read("bus.log");
+        return false;
+    }
+    busAddress_ = address.substr(0, address.find('\n'));
+    return true;
+}
+
 bool XDesktop::startManager() {
+    const std::string name = managerName(manager_);
+    std::filesystem::create_directories(home_.file("runtime"));
+    std::filesystem::permissions(home_.file("runtime"), std::filesystem::perms::owner_all);
     std::vector<std::string> env = environmentWith({
         "DISPLAY=" + display_,
+        "HOME=" + home_.path().string(),
         "XDG_CONFIG_HOME=" + home_.file("config"),
         "XDG_CACHE_HOME=" + home_.file("cache"),
+        "XDG_DATA_HOME=" + home_.file("data"),
+        "XDG_RUNTIME_DIR=" + home_.file("runtime"),
+        busAddress_.empty() ? "DBUS_SESSION_BUS_ADDRESS"
+                            : "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
+        "QT_QPA_PLATFORM=xcb",  // kwin_x11 is a Qt program
+        "NO_AT_BRIDGE=1",
+        "GSETTINGS_BACKEND=memory",
+        "WAYLAND_DISPLAY",
+        "SESSION_MANAGER",
     });
-    manager_ = spawn({"openbox", "--sm-disable"}, env, -1, home_.file("openbox.log"));
-    if (manager_ < 0) {
-        whyNot_ = "openbox cannot be started (is it installed?)";
+    managerPid_ = spawn(commandFor(manager_).argv, env, -1, home_.file("manager.log"), -1, true);
+    if (managerPid_ < 0) {
+        whyNot_ = name + " cannot be started (is it installed?)";
         return false;
     }
     // A manager announces itself on the root window once it has taken over the screen.
@@ -182,33 +322,23 @@ bool XDesktop::startManager() {
         [&] {
             return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") !=
                        std::string::npos ||
-                   ::waitpid(manager_, nullptr, WNOHANG) == manager_;
+                   ::waitpid(managerPid_, nullptr, WNOHANG) == managerPid_;
         },
         std::chrono::seconds(15));
     if (!managing || run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") ==
                          std::string::npos) {
-        whyNot_ = "openbox did not take over the display: " + home_.read("openbox.log");
+        whyNot_ = name + " did not take over the display: " + home_.read("manager.log");
         return false;
     }
     return true;
 }
 
-void XDesktop::stop(pid_t& pid) {
-    if (pid <= 0) {
-        return;
-    }
-    ::kill(pid, SIGTERM);
-    const bool ended =
-        waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) != 0; }, std::chrono::seconds(3));
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-}
-
 std::vector<std::string> XDesktop::environment() const {
-    return {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> entries{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+    if (!busAddress_.empty()) {
+        entries.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+    }
+    return entries;
 }
 
 CommandResult XDesktop::run(const std::vector<std::string>& argv,
@@ -325,6 +455,17 @@ std::string XDesktop::property(unsigned long window, const std::string& name) co
     return r.status == 0 ? r.out : std::string();
 }
 
+std::vector<unsigned long> XDesktop::stackingOrder() const {
+    const std::string text = run({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
+    std::vector<unsigned long> windows;
+    static const std::regex id("0x[0-9a-fA-F]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator();
+         ++it) {
+        windows.push_back(std::stoul(it->str(), nullptr, 16));
+    }
+    return windows;
+}
+
 unsigned long ScreenImage::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return 0;
@@ -372,6 +513,14 @@ ScreenImage XDesktop::grab() const {
 
 bool XDesktop::screenshot(const std::string& pngPath) const {
     return run({"import", "-window", "root", pngPath}, std::chrono::seconds(30)).status == 0;
+}
+
+bool XDesktop::screenshot(const std::string& pngPath, const ScreenRect& area) const {
+    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                             std::to_string(area.x) + "+" + std::to_string(area.y);
+    return run({"import", "-window", "root", "-crop", crop, "+repage", pngPath},
+               std::chrono::seconds(30))
+               .status == 0;
 }
 
 }  // namespace pomuru::testing
