@@ -4,17 +4,19 @@ set -euo pipefail
 
 # Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
 # through which windows ask the window manager for their place. Run: the Japanese gothic font the
-# windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server
-# with a window manager and the tools that drive and look at windows, a Wayland compositor, the
-# desktop-file and AppStream validators, man, and what CPack needs to compute the package's
-# dependencies.
+# windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server,
+# the window managers of the common desktops (openbox; mutter for GNOME, kwin_x11 with the frames
+# of its Breeze style for KDE Plasma, xfwm4 for XFCE) and the session bus two of them want, the
+# tools that drive and look at windows, a Wayland compositor, the desktop-file and AppStream
+# validators, man, and what CPack needs to compute the package's dependencies.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
     libxcb1-dev pkg-config
-    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+    xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
+    xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
     desktop-file-utils appstream man-db dpkg-dev file
 )
 

@@ -17,12 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kStatusTitle = 2;  // 状態を見る
-constexpr int kAboutTitle = 4;   // ぽむる
-constexpr int kPocketItem = 3;   // 設定 › ポケットモード
-constexpr int kLargeItem = 4;    // 設定 › ラージモード
-const std::string kAboutWindow = "ﾊﾞｰｼﾞｮﾝ情報";
-
 bool inside(const ScreenRect& r, int x, int y) {
     return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
@@ -50,14 +44,6 @@ struct OwnedWindow {
     friend void PrintTo(const OwnedWindow& w, std::ostream* os) { *os << w.name; }
 };
 
-void clickMenuTitle(ProgramOnDesktop& program, int index) {
-    const auto titles = program.menuTitles();
-    const auto tank = program.client(kTankWindow);
-    if (tank && static_cast<int>(titles.size()) > index) {
-        program.click(titles[static_cast<size_t>(index)].first, tank->y + 8);
-    }
-}
-
 std::function<std::optional<unsigned long>(const ProgramOnDesktop&, const XDesktop&, unsigned long)>
 byTitle(const std::string& title) {
     return [title](const ProgramOnDesktop& program, const XDesktop&, unsigned long) {
@@ -66,9 +52,9 @@ byTitle(const std::string& title) {
 }
 
 const OwnedWindow kOwnedWindows[] = {
-    {"StatusWindow", [](ProgramOnDesktop& p) { clickMenuTitle(p, kStatusTitle); },
+    {"StatusWindow", [](ProgramOnDesktop& p) { p.clickMenuTitle(kStatusTitle); },
      byTitle(kStatusWindow), 1},
-    {"AboutWindow", [](ProgramOnDesktop& p) { clickMenuTitle(p, kAboutTitle); },
+    {"AboutWindow", [](ProgramOnDesktop& p) { p.clickMenuTitle(kAboutTitle); },
      byTitle(kAboutWindow), 4},
     {"MessageBox",
      [](ProgramOnDesktop& p) {

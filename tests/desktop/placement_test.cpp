@@ -44,9 +44,6 @@ void leaveMiniMode(const ProgramOnDesktop& program) {
     program.doubleClick(mini->x + mini->width / 2, mini->y + mini->height / 2);
 }
 
-constexpr int kPocketItem = 3;  // 設定 › ポケットモード
-constexpr int kLargeItem = 4;   // 設定 › ラージモード
-
 TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";
@@ -96,6 +93,19 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
 
 INSTANTIATE_TEST_SUITE_P(Managers, Placement, ::testing::ValuesIn(allWindowManagers()),
                          managerRowName);
+
+// The status window opens 200 twips left of and 1000 twips below the tank window's corner, under
+// every manager (it is a transient of the tank window, which some managers would centre on it).
+TEST_P(Placement, StatusWindowOpensBesideTheTankWindowsCorner) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    ASSERT_TRUE(program.waitUntilDrawn());
+    program.moveWindow(kTankWindow, 150, 90);
+    const auto tank = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(tank);
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
+    ASSERT_TRUE(program.window(kStatusWindow, 5s));
+    EXPECT_TRUE(cornerAt(program, kStatusWindow, tank->x - pixels(200), tank->y + pixels(1000)));
+}
 
 using StartUpInMiniMode = DesktopUnder<std::tuple<int, WindowManager>>;
 

@@ -127,6 +127,16 @@ void ProgramOnDesktop::chooseSetupItem(int n) const {
     keys(presses);
 }
 
+bool ProgramOnDesktop::clickMenuTitle(int index) const {
+    const auto titles = menuTitles();
+    const auto tank = client(kTankWindow);
+    if (!tank || static_cast<int>(titles.size()) <= index) {
+        return false;
+    }
+    click(titles[static_cast<size_t>(index)].first, tank->y + 8);
+    return true;
+}
+
 std::vector<std::pair<int, int>> ProgramOnDesktop::menuTitles() const {
     std::vector<std::pair<int, int>> titles;
     const auto tank = client(kTankWindow);

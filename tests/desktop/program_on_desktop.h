@@ -23,6 +23,13 @@ namespace pomuru::testing {
 inline const std::string kTankWindow = "ぽむる";
 inline const std::string kMiniWindow = "pomuru";
 inline const std::string kStatusWindow = "水槽の状態";
+inline const std::string kAboutWindow = "ﾊﾞｰｼﾞｮﾝ情報";
+
+// The tank window's menu titles, from 0, and the items of its first menu (設定), from 1.
+constexpr int kStatusTitle = 2;  // 状態を見る
+constexpr int kAboutTitle = 4;   // ぽむる
+constexpr int kPocketItem = 3;   // ポケットモード
+constexpr int kLargeItem = 4;    // ラージモード
 
 // A tank file: the tank line's levels and view mode, and the items as (x, y, kind) from slot 0.
 struct TankFile {
@@ -67,6 +74,8 @@ class ProgramOnDesktop {
     void keys(const std::vector<std::string>& names) const;
     // Opens the tank window's first menu (設定) and chooses its `n`-th item (1 = first).
     void chooseSetupItem(int n) const;
+    // Clicks the menu title at `index` of the tank window's bar; false when the bar shows fewer.
+    bool clickMenuTitle(int index) const;
     // The horizontal middles of the menu titles on the tank window's menu bar, as they show, and
     // their widths.
     std::vector<std::pair<int, int>> menuTitles() const;

@@ -17,20 +17,6 @@ using namespace std::chrono_literals;
 
 using Windows = DesktopTest;
 
-constexpr int kStatusTitle = 2;  // 状態を見る, the third title
-constexpr int kAboutTitle = 4;   // ぽむる, the last
-
-// Clicks the menu title at `index` of the tank window's bar; false when the bar shows fewer.
-bool clickMenuTitle(const ProgramOnDesktop& program, int index) {
-    const auto titles = program.menuTitles();
-    const auto tank = program.client(kTankWindow);
-    if (!tank || static_cast<int>(titles.size()) <= index) {
-        return false;
-    }
-    program.click(titles[static_cast<size_t>(index)].first, tank->y + 8);
-    return true;
-}
-
 struct Bar {
     const char* name;
     int top;  // twips in the status window
@@ -59,7 +45,7 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
     // Past the new bar's end and short of the old one's.
     const double between = 0.3;
 
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
     std::optional<ScreenRect> status;
     ScreenImage screen;
@@ -89,7 +75,7 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
     for (int change = 0; change < 2; ++change) {
         program.click(main->x + pixels(360 + 375 / 2), main->y + program.menuBarHeight() + 11);
     }
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
     barsShow(0.05);
     ASSERT_TRUE(status);
@@ -105,7 +91,7 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
 TEST_F(Windows, StatusWindowClosedByTheManagerWorksLikeBack) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.waitUntilDrawn());
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     const auto status = program.window(kStatusWindow, 5s);
     ASSERT_TRUE(status);
     // The manager closes the window that has the focus, which a loaded machine may give late.
@@ -121,7 +107,7 @@ TEST_F(Windows, StatusWindowClosedByTheManagerWorksLikeBack) {
     ASSERT_TRUE(waitUntil([&] { return !program.shows(kStatusWindow); }, 5s))
         << "the status window stayed";
     // The tank window is enabled again: its menu opens the status window anew.
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     EXPECT_TRUE(program.window(kStatusWindow, 5s));
 }
 
@@ -213,9 +199,9 @@ TEST_F(Windows, EachWindowAsksForItsTitleBarButtons) {
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(program.window(kMiniWindow));
     ASSERT_TRUE(program.waitUntilDrawn());
-    ASSERT_TRUE(clickMenuTitle(program, kAboutTitle));
-    ASSERT_TRUE(program.window("ﾊﾞｰｼﾞｮﾝ情報", 5s));
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kAboutTitle));
+    ASSERT_TRUE(program.window(kAboutWindow, 5s));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
 
     struct Case {
@@ -228,7 +214,7 @@ TEST_F(Windows, EachWindowAsksForItsTitleBarButtons) {
          kMenu | kMinimizeButton | kMaximizeButton},
         {kStatusWindow, 0, kTitle, kMinimize | kMaximize | kClose,
          kMenu | kMinimizeButton | kMaximizeButton},
-        {"ﾊﾞｰｼﾞｮﾝ情報", 0, kTitle, kMinimize | kMaximize | kClose,
+        {kAboutWindow, 0, kTitle, kMinimize | kMaximize | kClose,
          kMenu | kMinimizeButton | kMaximizeButton},
     };
     for (const Case& c : cases) {
