@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -165,23 +166,32 @@ constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC
 </busconfig>
 )";
 
-// Ends `pid` and every process of the group it leads (or the process alone), TERM first.
+// Whether `pid` has ended, without reaping it: an unreaped process keeps its id (and its group's),
+// so no other process can take it meanwhile.
+bool hasEnded(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           info.si_pid == pid;
+}
+
+// Ends `pid` and every process of the group it leads (or the process alone), TERM first, then
+// reaps it. Signals go only while the process is unreaped, so they cannot reach another's.
 void endGroup(pid_t& pid, bool group) {
     if (pid <= 0) {
         return;
     }
     const pid_t target = group ? -pid : pid;
-    ::kill(target, SIGTERM);
-    const bool ended =
-        waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) != 0; }, std::chrono::seconds(3));
-    // Helpers of the group that outlive their leader go too.
+    if (!hasEnded(pid)) {
+        ::kill(target, SIGTERM);
+    }
+    if (!waitUntil([&] { return hasEnded(pid); }, std::chrono::seconds(3))) {
+        ::kill(target, SIGKILL);
+    }
+    // Helpers of the group that outlive their leader go too, while the leader holds the id.
     if (group) {
         ::kill(target, SIGKILL);
     }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    ::waitpid(pid, nullptr, 0);
     pid = -1;
 }
 
@@ -221,7 +231,23 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 }
 
 XDesktop::XDesktop(int width, int height, WindowManager manager) : manager_(manager) {
-    ready_ = startServer(width, height) && startBus() && startManager();
+    // A display number already taken ends the server; one on another number is started then.
+    bool answers = false;
+    for (int attempt = 0; attempt < 5 && !answers; ++attempt) {
+        answers =
+            startServer(width, height) && waitUntil(
+                                              [&] {
+                                                  return run({"xwininfo", "-root"}).status == 0;
+                                              },
+                                              std::chrono::seconds(3));
+        if (!answers) {
+            endGroup(server_, false);
+            if (whyNot_.empty()) {
+                whyNot_ = "Xvfb on " + display_ + " did not answer: " + home_.read("xvfb.log");
+            }
+        }
+    }
+    ready_ = answers && startBus() && startManager();
     if (!ready_) {
         stopAll();
     }
@@ -238,13 +264,20 @@ void XDesktop::stopAll() {
 }
 
 bool XDesktop::startServer(int width, int height) {
+    whyNot_.clear();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         whyNot_ = "cannot make a pipe for Xvfb's display number";
         return false;
     }
+    // A display number drawn at random rather than the lowest free one: a server ending on a
+    // number while the next takes it can remove the newcomer's socket as it goes.
+    static std::mt19937 draw{std::random_device{}()};
+    const std::string number = std::to_string(std::uniform_int_distribution<>(300, 29999)(draw));
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    server_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
+    // -noreset: a server that resets as its last client leaves takes no new one meanwhile.
+    server_ = spawn({"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0", screen, "-nolisten",
+                     "tcp", "-noreset"},
                     environmentWith({}), -1, home_.file("xvfb.log"), fds[1]);
     ::close(fds[1]);
     if (server_ < 0) {
@@ -252,13 +285,14 @@ bool XDesktop::startServer(int width, int height) {
         whyNot_ = "Xvfb cannot be started (is it installed?)";
         return false;
     }
-    const std::string number = readUntil(fds[0], Clock::now() + std::chrono::seconds(15), '\n');
+    // It reports the number once it listens, and ends at once when the number is taken.
+    const std::string reported = readUntil(fds[0], Clock::now() + std::chrono::seconds(15), '\n');
     ::close(fds[0]);
-    if (number.empty() || number.find('\n') == std::string::npos) {
+    if (reported.find('\n') == std::string::npos) {
         whyNot_ = "Xvfb did not report a display: " + home_.read("xvfb.log");
         return false;
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = ":" + reported.substr(0, reported.find('\n'));
     return true;
 }
 
@@ -322,12 +356,14 @@ bool XDesktop::startManager() {
         [&] {
             return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") !=
                        std::string::npos ||
-                   ::waitpid(managerPid_, nullptr, WNOHANG) == managerPid_;
+                   hasEnded(managerPid_);
         },
         std::chrono::seconds(15));
     if (!managing || run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") ==
                          std::string::npos) {
-        whyNot_ = name + " did not take over the display: " + home_.read("manager.log");
+        const bool serverRuns = !hasEnded(server_);
+        whyNot_ = name + " did not take over the display: " + home_.read("manager.log") +
+                  (serverRuns ? "; Xvfb runs: " : "; Xvfb has ended: ") + home_.read("xvfb.log");
         return false;
     }
     return true;
