@@ -141,8 +141,10 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
     ASSERT_TRUE(free) << owned.name << " covers the whole tank window";
     program.click(free->first, free->second);
 
-    EXPECT_TRUE(holdsFor([&] { return stackedAbove(desktop, *upper, *tankWindow); }, 1s))
-        << owned.name << " went below the tank window";
+    const bool stayed = holdsFor([&] { return stackedAbove(desktop, *upper, *tankWindow); }, 1s);
+    EXPECT_TRUE(stayed) << owned.name << " went below the tank window";
+    std::cout << owned.name << " under " << managerName(desktop.manager())
+              << ": above the tank window after a click on it: " << (stayed ? "yes" : "no") << "\n";
     EXPECT_EQ(shown(), before) << "the screen no longer shows " << owned.name
                                << " where it overlaps the tank window";
 }
@@ -200,6 +202,11 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
         },
         500ms, 10s);
     ASSERT_TRUE(client);
+    const auto frame = desktop.frameExtents(*window);
+    std::cout << mode.name << " under " << managerName(desktop.manager()) << ": client area "
+              << client->width << " x " << client->height << " px for a view of " << mode.width
+              << " x " << mode.height << ", frame " << frame[0] << ", " << frame[1] << ", "
+              << frame[2] << ", " << frame[3] << " (left, right, top, bottom)\n";
     EXPECT_GE(client->width, mode.width) << "view width";
     EXPECT_GE(client->height, mode.height) << "view height";
 
@@ -268,6 +275,10 @@ TEST_P(Taskbar, MiniWindowStaysOutOfTaskbarsAndPagers) {
                states.find("_NET_WM_STATE_SKIP_PAGER") != std::string::npos;
     };
     EXPECT_TRUE(waitUntil(skips)) << "at start-up";
+    if (const auto shown = program.window(kMiniWindow, 1s)) {
+        std::cout << "mini window under " << managerName(desktop.manager()) << ": "
+                  << desktop.property(*shown, "_NET_WM_STATE");
+    }
 
     // A press in the tank window's view leaves the mini mode, hiding the mini window.
     const auto main = program.client(kTankWindow);

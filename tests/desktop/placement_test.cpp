@@ -107,6 +107,27 @@ TEST_P(Placement, StatusWindowOpensBesideTheTankWindowsCorner) {
     EXPECT_TRUE(cornerAt(program, kStatusWindow, tank->x - pixels(200), tank->y + pixels(1000)));
 }
 
+// Opened from the mini window's pop-up (設定, 世話, 状態: the third entry), the status window
+// stands beside the hidden tank window's corner, where pocket mode put the mini window.
+TEST_P(Placement, StatusWindowFromThePocketMenuOpensBesideTheHiddenTankWindowsCorner) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    ASSERT_TRUE(program.waitUntilDrawn());
+    program.moveWindow(kTankWindow, 150, 90);
+    const auto tank = settledOuter(program, kTankWindow);
+    ASSERT_TRUE(tank);
+    program.chooseSetupItem(kPocketItem);
+    ASSERT_TRUE(cornerAt(program, kMiniWindow, tank->x, tank->y));
+    const auto mini = program.client(kMiniWindow);
+    ASSERT_TRUE(mini);
+    const size_t before = desktop.findWindows(program.pid()).size();
+    program.click(mini->x + mini->width / 2, mini->y + mini->height / 2, 3);
+    ASSERT_TRUE(waitUntil([&] { return desktop.findWindows(program.pid()).size() > before; }))
+        << "the pop-up did not open";
+    program.keys({"Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(program.window(kStatusWindow, 5s));
+    EXPECT_TRUE(cornerAt(program, kStatusWindow, tank->x - pixels(200), tank->y + pixels(1000)));
+}
+
 using StartUpInMiniMode = DesktopUnder<std::tuple<int, WindowManager>>;
 
 // Start-up restores the mode before the tank window first shows; both windows then show, the mini
