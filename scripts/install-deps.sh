@@ -7,8 +7,9 @@ set -euo pipefail
 # windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server,
 # the window managers of the common desktops (openbox; mutter for GNOME, kwin_x11 with the frames
 # of its Breeze style for KDE Plasma, xfwm4 for XFCE) and the session bus two of them want, the
-# tools that drive and look at windows, a Wayland compositor, the desktop-file and AppStream
-# validators, man, and what CPack needs to compute the package's dependencies.
+# tools that drive and look at windows, a session manager (xsm) and the ICE key tool it runs, a
+# Wayland compositor, the desktop-file and AppStream validators, man, and what CPack needs to
+# compute the package's dependencies.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -17,6 +18,7 @@ packages=(
     libxcb1-dev pkg-config
     xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
     xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+    x11-session-utils
     desktop-file-utils appstream man-db dpkg-dev file
 )
 

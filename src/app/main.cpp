@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,11 +17,15 @@
 #include "platform/qt/qt_toolkit.h"
 #include "qt_defaults.h"
 #include "session.h"
+#include "tank_forwarding.h"
 #include "tick_log.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
 namespace {
+
+// A second start with the running tank asks that one to come forward for at most this long.
+constexpr std::chrono::milliseconds kForwardBudget{1000};
 
 // Answers --help, --version and mistakes; -1 when the program is to run.
 int answerCommandLine(const pomuru::app::CommandLine& line) {
@@ -44,6 +49,9 @@ int answerCommandLine(const pomuru::app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A log line to a standard error whose reader has gone fails quietly instead of ending the
+    // program before it stores the tank.
+    std::signal(SIGPIPE, SIG_IGN);
     const pomuru::app::CommandLine line =
         pomuru::app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const int answered = answerCommandLine(line); answered >= 0) {
@@ -95,6 +103,16 @@ int main(int argc, char** argv) {
     // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
     app.followSession([&form1] { form1.autosave(); }, [&form1] { form1.finishUnattended(); });
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    form1.forwardToRunning = [runtimeDir](const std::string& tankFolderId) {
+        return pomuru::app::askToComeForward(
+            pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, false), kForwardBudget);
+    };
+    pomuru::app::ForwardingServer forwarding;
+    form1.onTankHeld = [&](const std::string& tankFolderId) {
+        forwarding.listen(pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, true),
+                          [&form1] { form1.bringForward(); });
+    };
     form1.Form_Load();
     form1.Show();
     const int status = QApplication::exec();

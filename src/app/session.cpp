@@ -11,10 +11,15 @@ SessionApplication::SessionApplication(int& argc, char** argv) : QApplication(ar
 
 void SessionApplication::followSession(std::function<void()> store, std::function<void()> end) {
     end_ = std::move(end);
-    // Direct: the session manager waits for the answer inside this call.
+    // Direct: the session manager waits for the answer inside these calls. A request to save the
+    // program's state (a checkpoint) stores the tank as well as one to save its data (a logout):
+    // the tank is both.
     QObject::connect(
-        this, &QGuiApplication::commitDataRequest, this,
-        [store = std::move(store)](QSessionManager&) { store(); }, Qt::DirectConnection);
+        this, &QGuiApplication::commitDataRequest, this, [store](QSessionManager&) { store(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        this, &QGuiApplication::saveStateRequest, this, [store](QSessionManager&) { store(); },
+        Qt::DirectConnection);
 }
 
 // The session's end reaches the program as a Quit event, which would close the windows as if a

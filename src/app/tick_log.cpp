@@ -37,6 +37,10 @@ std::function<void()> TickLog::wrap(std::function<void()> handler) {
     return [this, handler = std::move(handler)] {
         times_.push_back(monotonicNs());
         handler();
+        // Written once at once as well, so that whoever watches knows the tick runs.
+        if (times_.size() == 1) {
+            write();
+        }
     };
 }
 

@@ -19,7 +19,7 @@ class TickLog {
 
     // `handler` run after noting the time on the monotonic clock, when the log is on.
     std::function<void()> wrap(std::function<void()> handler);
-    // One line per tick, nanoseconds of CLOCK_MONOTONIC.
+    // One line per tick, nanoseconds of CLOCK_MONOTONIC; also after the first tick.
     void write() const;
 
   private:

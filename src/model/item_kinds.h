@@ -1,6 +1,8 @@
-// Item kinds, their display names, and the number of item slots in a tank.
+// Item kinds: one table of what each kind is called, how it looks and how it pushes the water.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace pomuru {
@@ -18,7 +20,69 @@ inline constexpr int kRedPlant = 6;
 inline constexpr int kPlatform = 7;
 inline constexpr int kStone = 8;
 
-// The name shown in the delete question; empty for 0 and for anything that is no kind.
-std::string_view itemKindName(int kind);
+// Where a kind's picture lies on the sprite sheet, and where its corner goes from the item's
+// anchor; all in sheet pixels. A width of 0: the kind has no picture and is drawn as a marker.
+struct SpriteRegion {
+    int sheetLeft = 0;
+    int sheetTop = 0;
+    int width = 0;
+    int height = 0;
+    int fromAnchorX = 0;
+    int fromAnchorY = 0;
+};
+
+// The way a flow machine pushes, one step on either axis (y grows downwards); 0, 0 for the rest.
+struct FlowDirection {
+    int x = 0;
+    int y = 0;
+};
+
+struct ItemKind {
+    int kind;
+    std::string_view name;            // as the delete question names it
+    std::string_view toolbarPicture;  // the picture on its toolbar button
+    FlowDirection flow;
+    SpriteRegion sprite;
+};
+
+// Every kind from 1 to 8 in kind order, which is also the order of the toolbar's item buttons.
+inline constexpr std::array<ItemKind, 8> kItemKinds = {{
+    {kFlowRight, "水流機（→）", "suiryuki0.bmp", {1, 0}, {}},
+    {kFlowDown, "水流機（↓）", "suiryuki1.bmp", {0, 1}, {}},
+    {kFlowLeft, "水流機（←）", "suiryuki2.bmp", {-1, 0}, {}},
+    {kFlowUp, "水流機（↑）", "suiryuki3.bmp", {0, -1}, {}},
+    {kGreenPlant, "水草（緑）", "suiryuki4.bmp", {}, {0, 0, 16, 80, -8, -80}},
+    {kRedPlant, "水草（赤）", "suiryuki5.bmp", {}, {16, 0, 16, 80, -8, -80}},
+    {kPlatform, "水平台", "suiryuki6.bmp", {}, {32, 60, 80, 10, -40, -5}},
+    {kStone, "石", "suiryuki7.bmp", {}, {32, 0, 60, 60, 0, -60}},
+}};
+
+// The tank holds a name for each kind from 0 to 10; those past the table stay empty.
+inline constexpr std::size_t kItemNameCount = 11;
+
+// Below the plants lie the flow machines' numbers: the pointer cannot touch them while the
+// markers are hidden.
+constexpr bool belowThePictures(double kind) {
+    return kind < kGreenPlant;
+}
+
+// From the green plant to the stone, fractions included: a held item there is previewed as a
+// picture, never as a marker.
+constexpr bool inThePictures(double kind) {
+    return kind >= kGreenPlant && kind <= kStone;
+}
+
+// The table's entry for a whole kind from 1 to 8; null for 0, fractions and anything else.
+constexpr const ItemKind* itemKindOf(double kind) {
+    if (!(kind >= kFlowRight && kind <= kStone) || kind != static_cast<int>(kind)) {
+        return nullptr;
+    }
+    return &kItemKinds[static_cast<std::size_t>(kind) - kFlowRight];
+}
+
+// The entry of a kind the table holds; a constant expression, for the tools' own tables.
+constexpr const ItemKind& itemKind(int kind) {
+    return kItemKinds[static_cast<std::size_t>(kind - kFlowRight)];
+}
 
 }  // namespace pomuru

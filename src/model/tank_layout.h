@@ -25,6 +25,9 @@ inline constexpr double kMiniViewSize = 1095;
 inline constexpr double kMiniFloorTop = 840;
 inline constexpr double kMiniFloorHeight = 255;
 
+// The mini view's ball is never drawn smaller than this across.
+inline constexpr float kMiniBallLeastSize = 80;
+
 // A fresh tank's ball: its corner in the main view, and its size.
 inline constexpr float kFreshBallLeft = 1560;
 inline constexpr float kFreshBallTop = 1560;
@@ -35,6 +38,44 @@ inline constexpr ShapeBox kBubbleRestBox{2400, 1320, 45, 45};
 
 // The two views' outer heights at start-up, which size the mini view's drawing.
 inline constexpr double kStartRatio = kMainViewHeight / kMiniViewSize;
+
+// The tank window's inner size in the normal view.
+inline constexpr double kTankWindowClientWidth = 4065;
+inline constexpr double kTankWindowClientHeight = 4440;
+
+// The toolbar above the main view: fertilizer, water change, the item buttons in the kinds
+// table's order, then the marker toggle a little apart. Each button overlaps the next a little.
+inline constexpr double kToolbarButtonWidth = 375;
+inline constexpr double kToolbarButtonHeight = 345;
+inline constexpr double kToolbarButtonStep = 360;
+inline constexpr double kFirstItemButtonLeft = 2 * kToolbarButtonStep;
+inline constexpr double kMarkerToggleLeft = 3690;
+
+// Pocket mode: the mini window's outer size.
+inline constexpr double kPocketWindowWidth = 1170;
+inline constexpr double kPocketWindowHeight = 1425;
+
+// Large mode: the mini window is the screen's height high and this much less wide; its view
+// leaves the rest of the window's height and width to the frame.
+inline constexpr double kLargeWindowNarrower = 255;
+inline constexpr double kLargeViewLessHeight = 330;
+inline constexpr double kLargeViewLessWidth = 75;
+
+// Special mode: the tank window takes this share of the screen each way, its view the window
+// less a margin, the floor this far above the view's bottom; the mini window takes a smaller share
+// (taller by the title bar's room) and its view the window less a margin.
+inline constexpr double kSpecialWindowShare = 0.95;
+inline constexpr double kSpecialViewLessWidth = 110;
+inline constexpr double kSpecialViewLessHeight = 1000;
+inline constexpr double kSpecialFloorAboveViewBottom = 545;
+inline constexpr double kSpecialMiniShare = 0.2;
+inline constexpr double kSpecialMiniTaller = 120;
+inline constexpr double kSpecialMiniViewLessHeight = 320;
+inline constexpr double kSpecialMiniViewLessWidth = 80;
+
+// The status window opens this far below and to the left of the tank window's corner.
+inline constexpr double kStatusWindowBelow = 1000;
+inline constexpr double kStatusWindowLeftOf = 200;
 
 // The main view's inner width, where the ball meets the right wall, at a screen's twips per pixel.
 constexpr double mainViewRightWall(double twipsPerPixel) {

@@ -33,7 +33,7 @@ struct TankState {
     std::array<Num, kItemSlots> itemx{};
     std::array<Num, kItemSlots> itemy{};
     std::array<Num, kItemSlots> itemkind{};
-    std::array<std::string, 11> itemname{};
+    std::array<std::string, kItemNameCount> itemname{};
 };
 
 // The limits the ball moves between, in main-view twips; read afresh by every tick.

@@ -6,6 +6,7 @@
 
 #include "model/bubble.h"
 #include "model/numeric.h"
+#include "model/tank_layout.h"
 #include "model/waterflow.h"
 
 namespace pomuru {
@@ -62,15 +63,12 @@ TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
         double growth = s.growth;
         double b = s.ballsize;
         for (double k = 1; k <= steps; ++k) {
-            double d = s.fertilizer - s.dirt;
-            if (d < 0) {
-                d = 0;
-            }
+            double d = growthMargin(s.fertilizer, s.dirt);
             if (ballLeft == prevx && ballTop == prevy) {
                 d = 0;
             }
             growth = growth + d;
-            if (growth > 600000) {
+            if (growth > kGrowthToGrow) {
                 s.ballsize = b + 1;
                 s.fertilizer = s.fertilizer - 1;
                 s.dirt = s.dirt + 1;
@@ -86,23 +84,24 @@ TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
             prevx = m.posx;
             prevy = m.posy;
             items.waterflow(m, b);
-            m.speedy = m.speedy + 3;
-            if (m.speedy > 0 && m.speedy < 5 && m.posy > bounds.floor - b - 2) {
+            m.speedy = m.speedy + kSinkPerStep;
+            if (m.speedy > 0 && m.speedy < kRestSpeed && m.posy > bounds.floor - b - kRestReach) {
                 m.speedy = 0;
             }
-            if (m.speedx < 0 && m.speedx > -5 && m.posx < b + 2) {
+            if (m.speedx < 0 && m.speedx > -kRestSpeed && m.posx < b + kRestReach) {
                 m.speedx = 0;
             }
-            if (m.speedx > 0 && m.speedx < 5 && m.posx > bounds.rightWall - b - 2) {
+            if (m.speedx > 0 && m.speedx < kRestSpeed &&
+                m.posx > bounds.rightWall - b - kRestReach) {
                 m.speedx = 0;
             }
             m.speedx = m.speedx - Sgn(m.speedx);
             m.speedy = m.speedy - Sgn(m.speedy);
-            if (std::abs(m.speedx) > 50) {
-                m.speedx = Sgn(m.speedx) * 50;
+            if (std::abs(m.speedx) > kTopSpeed) {
+                m.speedx = Sgn(m.speedx) * kTopSpeed;
             }
-            if (std::abs(m.speedy) > 50) {
-                m.speedy = Sgn(m.speedy) * 50;
+            if (std::abs(m.speedy) > kTopSpeed) {
+                m.speedy = Sgn(m.speedy) * kTopSpeed;
             }
             if (std::abs(m.speedx) + std::abs(m.speedy) > 0) {
                 m.posx = m.posx + m.speedx;
@@ -150,9 +149,9 @@ ShapeBox miniBall(const TankState& state) {
     mini.Width = toSingle(size);
     mini.Height = toSingle(size);
     // Too small to see: it grows right and down from its corner.
-    if (size < 80) {
-        mini.Width = 80;
-        mini.Height = 80;
+    if (size < kMiniBallLeastSize) {
+        mini.Width = kMiniBallLeastSize;
+        mini.Height = kMiniBallLeastSize;
     }
     return mini;
 }

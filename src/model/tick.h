@@ -9,6 +9,23 @@
 
 namespace pomuru {
 
+// The tick's rules, in twips and twips per sub-step.
+inline constexpr double kGrowthToGrow = 600000;  // growth beyond this grows the ball by a twip
+inline constexpr double kSinkPerStep = 3;        // what each sub-step adds to speedy
+inline constexpr double kTopSpeed = 50;          // neither speed goes beyond this either way
+// A ball slower than this, within kRestReach of the floor or a side wall it moves towards, stops.
+inline constexpr double kRestSpeed = 5;
+inline constexpr double kRestReach = 2;
+
+// What a sub-step adds to growth while the ball moves: the fertilizer the dirt leaves over, or 0.
+constexpr double growthMargin(double fertilizer, double dirt) {
+    double d = fertilizer - dirt;
+    if (d < 0) {
+        d = 0;
+    }
+    return d;
+}
+
 struct TickOutcome {
     bool bubbleReleased = false;  // the window must enable the bubble timer
     // Every field the tick writes, and the ball, ended as they began. The tick reads nothing else

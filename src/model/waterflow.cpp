@@ -61,7 +61,7 @@ CompactItems::CompactItems(const TankState& s) {
     for (int i = 0; i < kItemSlots; ++i) {
         const double kind = s.itemkind[i];
         // Anything but a whole kind from 1 to 8 does nothing, so one jump picks the act.
-        if (!(kind >= kFlowRight && kind <= kStone) || kind != static_cast<int>(kind)) {
+        if (itemKindOf(kind) == nullptr) {
             continue;
         }
         const double x = s.itemx[i];

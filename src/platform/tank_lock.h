@@ -1,8 +1,9 @@
-// One program per tank: a lock beside the tank file that the system drops when its holder ends,
+// One program per tank: a lock on the tank's folder that the system drops when its holder ends,
 // however it ends.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pomuru::platform {
 
@@ -22,18 +23,23 @@ class TankLock {
     TankLock(const TankLock&) = delete;
     TankLock& operator=(const TankLock&) = delete;
 
-    // Tries once and never waits: a lock file `dataFilePath`.lock, or the tank file itself where
-    // its folder takes no new file.
+    // Tries once and never waits. The lock is on the folder that holds `dataFilePath` and, where
+    // that is a link, on the folder that holds its target too: a folder stays the same folder
+    // across every replace of the file in it, and needs no lock file beside the tank.
     static TankLock take(const std::string& dataFilePath);
 
     State state() const { return state_; }
     const std::string& problem() const { return problem_; }
+    // The folder that holds the tank's file itself (its link's target), as "device-inode": the
+    // same for every way to the same tank, empty when it could not be known.
+    const std::string& tankFolderId() const { return tankFolderId_; }
     void release();
 
   private:
-    int fd_ = -1;
+    std::vector<int> fds_;
     State state_ = State::Free;
     std::string problem_;
+    std::string tankFolderId_;
 };
 
 }  // namespace pomuru::platform

@@ -18,6 +18,7 @@ enum class FileCause {
     DiskFull,            // no space left, or over the quota or size limit
     FolderInTheWay,      // a folder has the file's name
     NotRegularFile,      // a FIFO, socket or device, or a link to one or to nothing
+    Occupied,            // something is at a name that was not to be written over
     Other,               // only the system's own text says what
 };
 
@@ -36,16 +37,29 @@ struct FileHead {
 // followed). A FIFO, socket, device or folder is refused at once, never opened for long.
 std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit, FileError& error);
 
+enum class Overwrite {
+    Allowed,  // an existing file is replaced
+    Never,    // an existing file stays: the write fails with FileCause::Occupied
+};
+
 // Writes `contents` beside the file, flushes it to disk and renames it over the file in one step;
 // a link to a regular file keeps being a link and its target gets the contents. Only a regular
 // file or a missing one is replaced: anything else is an error and stays untouched. Where the
 // folder takes no new file but the file itself is writable, the file is written in place.
+// A file without any write permission bit is kept as it is, whoever runs the program.
 // On failure the old file is untouched (but for a failed write in place) and `error` says why.
-bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error);
+bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error,
+                       Overwrite overwrite = Overwrite::Allowed);
 
 // Keeps the regular file at `path` whole as `keptPath`: renamed when it is a plain file, copied
-// when it is a link (so the link and its target stay). Anything else is refused.
+// when it is a link (so the link and its target stay). Anything else is refused, and so is a
+// `keptPath` where something already is (FileCause::Occupied): a kept file is never replaced.
 bool keepFileAs(const std::string& path, const std::string& keptPath, FileError& error);
+
+// Keeps the file as `path` + `suffix`, or where that is taken as that name with the local date
+// and time added ("-20261225-034500", then "-2", "-3", ...). The name it is kept under.
+std::optional<std::string> keepFileAside(const std::string& path, std::string_view suffix,
+                                         FileError& error);
 
 // Removes the temporary files that interrupted replacements of `path` left beside it (and beside
 // its link's target); only names replaceFileSafely makes are touched. Returns what was removed.

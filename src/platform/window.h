@@ -55,6 +55,9 @@ class Window {
     virtual bool Visible() const = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Above the other windows and given the focus, where the desktop allows it: a second start
+    // brings the running tank forward this way.
+    virtual void bringToFront() = 0;
     virtual bool Enabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;
 

@@ -18,13 +18,15 @@ void drawFlowMarker(platform::Surface& view, double kind, double x, double y, co
     double right = hw / 2;
     double top = hh / 2;
     double bottom = hh / 2;
-    if (kind == kFlowRight) {
+    const ItemKind* entry = itemKindOf(kind);
+    const FlowDirection flow = entry ? entry->flow : FlowDirection{};
+    if (flow.x > 0) {
         right = hw;
-    } else if (kind == kFlowDown) {
+    } else if (flow.y > 0) {
         bottom = hh;
-    } else if (kind == kFlowLeft) {
+    } else if (flow.x < 0) {
         left = hw;
-    } else if (kind == kFlowUp) {
+    } else if (flow.y < 0) {
         top = hh;
     }
     view.setForeColor(kFlowMarkerInnerColour);

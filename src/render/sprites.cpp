@@ -1,4 +1,4 @@
-// The four sprite procedures and the sheet regions they copy.
+// The four sprite procedures: each copies its kind's sheet region and marks its icon.
 #include "render/sprites.h"
 
 #include <cmath>
@@ -7,41 +7,28 @@
 #include "model/item_kinds.h"
 #include "model/numeric.h"
 #include "render/glyph_box.h"
+#include "render/tank_look.h"
 
 namespace pomuru::render {
 
 namespace {
 
-// A region of the sheet and where it sits around the anchor, all in pixels.
-struct SpriteLayout {
-    int destLeft;  // from the anchor
-    int destTop;
-    int width;
-    int height;
-    int srcLeft;
-    int srcTop;
-    platform::Rgb iconColour;
-};
-
-constexpr SpriteLayout kGreenPlantSprite{-8, -80, 16, 80, 0, 0, platform::RGB(140, 80, 0)};
-constexpr SpriteLayout kRedPlantSprite{-8, -80, 16, 80, 16, 0, platform::RGB(140, 180, 100)};
-constexpr SpriteLayout kPlatformSprite{-40, -5, 80, 10, 32, 60, platform::RGB(100, 180, 180)};
-constexpr SpriteLayout kStoneSprite{0, -60, 60, 60, 32, 0, platform::RGB(100, 180, 180)};
-
-void drawSprite(const SpriteContext& c, const SpriteLayout& s, Anchor anchorX, Anchor anchorY) {
+void drawSprite(const SpriteContext& c, int kind, platform::Rgb iconColour, Anchor anchorX,
+                Anchor anchorY) {
+    const SpriteRegion& s = itemKind(kind).sprite;
     const double x = static_cast<double>(anchorX);
     const double y = static_cast<double>(anchorY);
     const GlyphBox glyph = measureGlyphBox(c.views.main);
     if (c.iconsShown) {
         c.views.main.fillBox(x - glyph.hw / 2, y - glyph.hh / 2, x + glyph.hw / 2, y + glyph.hh / 2,
-                             s.iconColour);
+                             iconColour);
     }
-    const double destLeft = x + s.destLeft * c.pixelx;
-    const double destTop = y + s.destTop * c.pixely;
+    const double destLeft = x + s.fromAnchorX * c.pixelx;
+    const double destTop = y + s.fromAnchorY * c.pixely;
     const double width = s.width * c.pixelx;
     const double height = s.height * c.pixely;
-    const double srcLeft = s.srcLeft * c.pixelx;
-    const double srcTop = s.srcTop * c.pixely;
+    const double srcLeft = s.sheetLeft * c.pixelx;
+    const double srcTop = s.sheetTop * c.pixely;
     c.views.main.PaintPicture(c.views.sheet, destLeft, destTop, width, height, srcLeft, srcTop,
                               width, height);
     // The mini view shrinks the same source into a destination divided by ratio.
@@ -68,19 +55,19 @@ Anchor anchorOf(double v) {
 }
 
 void mizukusa1(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kGreenPlantSprite, x, y);
+    drawSprite(context, kGreenPlant, kGreenPlantIconColour, x, y);
 }
 
 void mizukusa2(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kRedPlantSprite, x, y);
+    drawSprite(context, kRedPlant, kRedPlantIconColour, x, y);
 }
 
 void horizon(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kPlatformSprite, x, y);
+    drawSprite(context, kPlatform, kPlatformIconColour, x, y);
 }
 
 void rock(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kStoneSprite, x, y);
+    drawSprite(context, kStone, kStoneIconColour, x, y);
 }
 
 bool drawItemSprite(const SpriteContext& context, double kind, Anchor x, Anchor y) {

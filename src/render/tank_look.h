@@ -15,6 +15,11 @@ inline constexpr platform::Rgb kBallBorderColour = platform::RGB(0, 255, 0);
 // A flow-machine marker: a light box with a darker core.
 inline constexpr platform::Rgb kFlowMarkerOuterColour = platform::RGB(0, 127, 255);
 inline constexpr platform::Rgb kFlowMarkerInnerColour = platform::RGB(0, 0, 255);
+// The item icons: a box under each picture, shown with the item icons menu item.
+inline constexpr platform::Rgb kGreenPlantIconColour = platform::RGB(140, 80, 0);
+inline constexpr platform::Rgb kRedPlantIconColour = platform::RGB(140, 180, 100);
+inline constexpr platform::Rgb kPlatformIconColour = platform::RGB(100, 180, 180);
+inline constexpr platform::Rgb kStoneIconColour = platform::RGB(100, 180, 180);
 
 // An explicit font keeps the glyph box, and with it markers and hits, the same on every desktop.
 inline platform::FontSpec tankFont() {

@@ -19,10 +19,20 @@ std::string failureReason(const platform::FileError& error) {
             return std::string(text::kCauseFolderInTheWay);
         case platform::FileCause::NotRegularFile:
             return std::string(text::kCauseNotRegular);
+        case platform::FileCause::Occupied:
+            return std::string(text::kCauseOccupied);
         case platform::FileCause::Other:
             break;
     }
     return error.systemText;
+}
+
+std::string withName(std::string_view text, std::string_view name) {
+    std::string filled(text);
+    if (const std::size_t at = filled.find("%1"); at != std::string::npos) {
+        filled.replace(at, 2, name);
+    }
+    return filled;
 }
 
 }  // namespace pomuru::ui

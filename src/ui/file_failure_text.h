@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/text_file.h"
 
@@ -9,5 +10,8 @@ namespace pomuru::ui {
 
 // The common causes in the program's own words; the system's text only for the rare rest.
 std::string failureReason(const platform::FileError& error);
+
+// `text` with its "%1" standing for `name`.
+std::string withName(std::string_view text, std::string_view name);
 
 }  // namespace pomuru::ui

@@ -1,7 +1,8 @@
-// The tank window: it owns the tank state and every procedure of the program.
+// Form1, the tank window: it owns the tank record (TankState) and every procedure of the program.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,15 @@ class Form1 {
     // Stores the tank as the end does, without ending and without a word on success; changes
     // nothing in the tank, the timers or the windows.
     void autosave();
+    // Asked when another program holds this tank, with the tank folder's id
+    // (TankLock::tankFolderId); whether that one was brought forward, so that this one ends
+    // quietly instead of saying the tank is in use.
+    std::function<bool(const std::string& tankFolderId)> forwardToRunning;
+    // Told as soon as this program holds the tank, with the same id.
+    std::function<void(const std::string& tankFolderId)> onTankHeld;
+    // A second start's request: the status window when it is open, else the mini window in a
+    // mini mode, else this window comes to the front.
+    void bringForward();
 
     // Timers.
     void Timer1_Timer();
@@ -107,7 +117,7 @@ class Form1 {
     std::unique_ptr<platform::Window> window;
     platform::PictureButton* hiryobutton = nullptr;
     platform::PictureButton* mizukaebutton = nullptr;
-    std::array<platform::PictureButton*, 8> suiryuki{};
+    std::array<platform::PictureButton*, kItemKinds.size()> suiryuki{};
     platform::PictureButton* suiryuon = nullptr;
     platform::Surface* Picture1 = nullptr;
     std::unique_ptr<platform::Picture> Picture2;  // the sprite sheet
@@ -144,12 +154,15 @@ class Form1 {
     void buildLayout();
     void buildMenus();
     void runPreset(SpeedPresetId id);
+    // Sets ratio from the two views' heights and scales the mini view's floor by it.
+    void scaleMiniView(double mainHeight, double miniHeight);
     void drawPreview(double x, double y);
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);
     bool holdTankFolder();
-    bool readTank();
-    void keepUnreadableFile();
+    bool readTank(std::string& kept);
+    // The line for the start-up box saying where the unreadable file went.
+    std::string keepUnreadableFile();
     void startAutosave();
     bool storeTank(platform::FileError& error);
     void storeAndEnd(bool someoneWatches);
@@ -166,6 +179,8 @@ class Form1 {
     std::unique_ptr<FrmAbout> retiredAbout_;
     double aboutAngle_ = 0;  // the about window's phase, kept while it is unloaded
     platform::TankLock tankLock_;
+    // The unreadable tank file could not be set aside, so it is never written over.
+    bool unreadableFileStays_ = false;
     bool loaded_ = false;  // start-up has finished: the tank is whole and may be stored
     bool ending_ = false;  // from the end's first step on, also while its message box waits
     int cutShortStatus_ = kTankNotStored;  // the exit status of an ending that stores nothing

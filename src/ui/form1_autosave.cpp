@@ -1,4 +1,4 @@
-// Storing the tank while the program runs, so a crash or a power cut loses minutes, not weeks.
+// Form1's autosave: storing the tank while it runs, so a crash loses minutes, not weeks.
 #include <charconv>
 #include <cstdlib>
 #include <string_view>

@@ -1,6 +1,8 @@
-// Care, speed and display commands of the tank window, and the mini window's entry points.
+// Form1's menu commands: care (sewa), fertilizer (hiryo), water change (mizukae), speeds, markers
+// (suiryu), icons (Item), both (suiryuon), status (jotai), about (version); the ...caller entries.
 #include "model/care.h"
 #include "model/speed_presets.h"
+#include "model/tank_layout.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
@@ -70,8 +72,8 @@ void Form1::sewa_Click() {
 
 void Form1::jotai_Click() {
     Form2& status = form2();
-    status.window->setTop(window->Top() + 1000);
-    status.window->setLeft(window->Left() - 200);
+    status.window->setTop(window->Top() + kStatusWindowBelow);
+    status.window->setLeft(window->Left() - kStatusWindowLeftOf);
     status.window->Show();
     status.drawBars(state_.fertilizer, state_.dirt);
     status.Label4->Refresh();

@@ -1,4 +1,4 @@
-// The tank window's repaint of both views.
+// Form1's display: the repaint of both views' backgrounds (floor, items, markers).
 #include "render/scene.h"
 #include "ui/form1.h"
 #include "ui/form4.h"

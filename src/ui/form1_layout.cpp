@@ -1,23 +1,22 @@
-// The tank window's layout: toolbar, main view, shapes, timers and menus, wired once.
+// Form1's layout: toolbar, main view (Picture1), ball and bubble shapes, floor (Shape2), timers and
+// menus, wired once.
 #include <string>
 
+#include "model/item_kinds.h"
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
 #include "render/tank_look.h"
+#include "ui/display_menu.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/frm_about.h"
+#include "ui/menu_tree.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {
 
 using platform::RGB;
-
-namespace {
-constexpr double kButtonWidth = 375;
-constexpr double kButtonHeight = 345;
-}  // namespace
 
 Form1::Form1(platform::Toolkit& toolkit, std::string dataFilePath,
              std::unique_ptr<RandomSource> random)
@@ -32,25 +31,30 @@ void Form1::buildLayout() {
     window = toolkit_.createWindow(
         platform::WindowStyle{platform::BorderStyle::FixedSingle, true, true, true});
     window->setCaption(text::kForm1Caption);
-    window->setClientSize(4065, 4440);
+    window->setClientSize(kTankWindowClientWidth, kTankWindowClientHeight);
     auto icon = toolkit_.loadPicture("icon32.png");
     window->setIcon(*icon);
     window->onUnload = [this] { Form_Unload(); };
 
     auto hiryoPicture = toolkit_.loadPicture("hiryo.bmp");
-    hiryobutton = &window->addPictureButton(0, 0, kButtonWidth, kButtonHeight, *hiryoPicture);
+    hiryobutton =
+        &window->addPictureButton(0, 0, kToolbarButtonWidth, kToolbarButtonHeight, *hiryoPicture);
     hiryobutton->onClick = [this] { hiryobutton_Click(); };
     auto mizukaePicture = toolkit_.loadPicture("mizukae.bmp");
-    mizukaebutton = &window->addPictureButton(360, 0, kButtonWidth, kButtonHeight, *mizukaePicture);
+    mizukaebutton = &window->addPictureButton(kToolbarButtonStep, 0, kToolbarButtonWidth,
+                                              kToolbarButtonHeight, *mizukaePicture);
     mizukaebutton->onClick = [this] { mizukaebutton_Click(); };
-    for (int index = 0; index < 8; ++index) {
-        auto picture = toolkit_.loadPicture("suiryuki" + std::to_string(index) + ".bmp");
+    for (int index = 0; index < static_cast<int>(kItemKinds.size()); ++index) {
+        auto picture = toolkit_.loadPicture(
+            std::string(kItemKinds[static_cast<std::size_t>(index)].toolbarPicture));
         suiryuki[index] =
-            &window->addPictureButton(720 + 360 * index, 0, kButtonWidth, kButtonHeight, *picture);
+            &window->addPictureButton(kFirstItemButtonLeft + kToolbarButtonStep * index, 0,
+                                      kToolbarButtonWidth, kToolbarButtonHeight, *picture);
         suiryuki[index]->onClick = [this, index] { suiryuki_Click(index); };
     }
     auto suiryuonPicture = toolkit_.loadPicture("suiryuon.bmp");
-    suiryuon = &window->addPictureButton(3690, 0, kButtonWidth, kButtonHeight, *suiryuonPicture);
+    suiryuon = &window->addPictureButton(kMarkerToggleLeft, 0, kToolbarButtonWidth,
+                                         kToolbarButtonHeight, *suiryuonPicture);
     suiryuon->onClick = [this] { suiryuon_Click(); };
 
     platform::SurfaceStyle view;
@@ -89,45 +93,28 @@ void Form1::buildLayout() {
 }
 
 void Form1::buildMenus() {
+    using M = Menus;
+    using Entry = MenuEntry<Form1, Menus>;
+    const Entry head[] = {
+        {text::kConfig, &M::config},
+        {text::kInitial, &M::initial, &M::config, &Form1::initial_Click},
+        {text::kDisp, &M::disp, &M::config},
+    };
+    const auto display = speedAndMarkerEntries<Form1, Menus>(&M::disp, &SpeedPreset::mainCaption);
+    const Entry rest[] = {
+        {text::kItem, &M::Item, &M::disp, &Form1::Item_Click, true},
+        {text::kPocket, &M::pocket, &M::config, &Form1::pocket_Click},
+        {text::kLargemode, &M::largemode, &M::config, &Form1::largemode_Click},
+        {text::kSpecial, &M::special, &M::config, &Form1::special_Click, false, false},
+        {text::kSewa, &M::sewa, nullptr, &Form1::sewa_Click},
+        {text::kMizukae, &M::mizukae, &M::sewa, &Form1::mizukae_Click},
+        {text::kHiryo, &M::hiryo, &M::sewa, &Form1::hiryo_Click},
+        {text::kJotai, &M::jotai, nullptr, &Form1::jotai_Click},
+        {text::kFinish, &M::finish, nullptr, &Form1::finish_Click},
+        {text::kVersion, &M::version, nullptr, &Form1::version_Click},
+    };
     window->setMenuFont(render::tankFont());
-    menu.config = &window->addMenu(text::kConfig);
-    menu.initial = &menu.config->addItem(text::kInitial);
-    menu.disp = &menu.config->addItem(text::kDisp);
-    menu.hs = &menu.disp->addItem(speedPreset(SpeedPresetId::hs).mainCaption);
-    menu.ms = &menu.disp->addItem(speedPreset(SpeedPresetId::ms).mainCaption);
-    menu.ls = &menu.disp->addItem(speedPreset(SpeedPresetId::ls).mainCaption);
-    menu.lss = &menu.disp->addItem(speedPreset(SpeedPresetId::lss).mainCaption);
-    menu.suiryu = &menu.disp->addItem(text::kSuiryu);
-    menu.suiryu->setChecked(true);
-    menu.Item = &menu.disp->addItem(text::kItem);
-    menu.Item->setChecked(true);
-    menu.pocket = &menu.config->addItem(text::kPocket);
-    menu.largemode = &menu.config->addItem(text::kLargemode);
-    menu.special = &menu.config->addItem(text::kSpecial);
-    menu.special->setEnabled(false);
-    menu.sewa = &window->addMenu(text::kSewa);
-    menu.mizukae = &menu.sewa->addItem(text::kMizukae);
-    menu.hiryo = &menu.sewa->addItem(text::kHiryo);
-    menu.jotai = &window->addMenu(text::kJotai);
-    menu.finish = &window->addMenu(text::kFinish);
-    menu.version = &window->addMenu(text::kVersion);
-
-    menu.initial->onClick = [this] { initial_Click(); };
-    menu.hs->onClick = [this] { hs_Click(); };
-    menu.ms->onClick = [this] { ms_Click(); };
-    menu.ls->onClick = [this] { ls_Click(); };
-    menu.lss->onClick = [this] { lss_Click(); };
-    menu.suiryu->onClick = [this] { suiryu_Click(); };
-    menu.Item->onClick = [this] { Item_Click(); };
-    menu.pocket->onClick = [this] { pocket_Click(); };
-    menu.largemode->onClick = [this] { largemode_Click(); };
-    menu.special->onClick = [this] { special_Click(); };
-    menu.sewa->onClick = [this] { sewa_Click(); };
-    menu.mizukae->onClick = [this] { mizukae_Click(); };
-    menu.hiryo->onClick = [this] { hiryo_Click(); };
-    menu.jotai->onClick = [this] { jotai_Click(); };
-    menu.finish->onClick = [this] { finish_Click(); };
-    menu.version->onClick = [this] { version_Click(); };
+    buildMenuTree<Form1, Menus>(*window, *this, menu, {head, display, rest});
 }
 
 void Form1::Show() {

@@ -1,9 +1,10 @@
-// Start-up, reset to a fresh tank, and storing the tank at the end.
+// Form1's life: start-up (Form_Load), reset to a fresh tank (initial), storing the tank at the end
+// (finish, Form_Unload).
 #include <string>
 #include <string_view>
 
-#include "model/item_kinds.h"
-#include "model/tank_layout.h"
+#include "model/fresh_tank.h"
+#include "model/item_slots.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
 #include "platform/problem_log.h"
@@ -11,6 +12,7 @@
 #include "ui/exit_status.h"
 #include "ui/file_failure_text.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/texts.h"
 
@@ -34,22 +36,20 @@ void Form1::Form_Load() {
     state_.pixelx = screen.TwipsPerPixelX;
     state_.pixely = screen.TwipsPerPixelY;
     // Outer heights here; ratiosetting later uses the inner ones.
-    Form4& mini = form4();
-    state_.ratio = Picture1->Height() / mini.Picture1->Height();
-    mini.Shape1.Height = Shape2.Height / state_.ratio;
-    mini.Shape1.Width = Shape2.Width / state_.ratio;
-    mini.Shape1.Top = Shape2.Top / state_.ratio;
+    scaleMiniView(Picture1->Height(), form4().Picture1->Height());
 
-    if (!readTank()) {
-        toolkit_.messages().MsgBox(text::kReadFailed, MessageButtons::Ok);
+    std::string whatBecameOfTheFile;
+    if (!readTank(whatBecameOfTheFile)) {
+        const std::string prompt = whatBecameOfTheFile.empty() ? std::string(text::kReadFailed)
+                                                               : std::string(text::kReadFailed) +
+                                                                     "\r" + whatBecameOfTheFile;
+        toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
         state_.freshstart = true;
         initial_Click();
     }
 
     state_.holditem = 0;
-    for (int kind = kFlowRight; kind <= kStone; ++kind) {
-        state_.itemname[kind] = std::string(itemKindName(kind));
-    }
+    nameItemKinds(state_);
     display();
     loaded_ = true;
     startAutosave();
@@ -63,15 +63,29 @@ bool Form1::holdTankFolder() {
             platform::logProblem("another pomuru is running with " + dataFilePath_);
             // Set first: an end signal may come while the box waits.
             ending_ = true;
+            if (forwardToRunning && forwardToRunning(tankLock_.tankFolderId())) {
+                platform::logProblem("brought the running pomuru forward");
+                cutShortStatus_ = kEndedWell;
+                toolkit_.endProgram(kEndedWell);
+                return false;
+            }
             cutShortStatus_ = kTankInUse;
             toolkit_.messages().MsgBox(text::kAlreadyRunning, MessageButtons::Ok);
             toolkit_.endProgram(kTankInUse);
             return false;
         case platform::TankLock::State::NotPossible:
             platform::logProblem(tankLock_.problem() + "; a second pomuru here goes unnoticed");
+            toolkit_.messages().MsgBox(text::kLockNotPossible, MessageButtons::Ok);
+            if (ending_) {
+                return false;  // an end signal came while the box waited
+            }
+            break;
+        case platform::TankLock::State::Held:
+            if (onTankHeld) {
+                onTankHeld(tankLock_.tankFolderId());
+            }
             break;
         case platform::TankLock::State::Free:
-        case platform::TankLock::State::Held:
             break;
     }
     // Only the holder may clear what an interrupted save of this tank left behind.
@@ -83,8 +97,9 @@ bool Form1::holdTankFolder() {
     return true;
 }
 
-// Reads the tank file and applies what it holds; false sends start-up down its error path.
-bool Form1::readTank() {
+// Reads the tank file and applies what it holds; false sends start-up down its error path, with
+// `kept` saying what became of a file that was there but could not be read.
+bool Form1::readTank(std::string& kept) {
     platform::FileError fileError;
     const auto head = platform::readFileHead(dataFilePath_, persist::kTankFileHead, fileError);
     if (!head) {
@@ -93,7 +108,7 @@ bool Form1::readTank() {
         if (fileError.cause != platform::FileCause::Missing &&
             fileError.cause != platform::FileCause::NotRegularFile &&
             fileError.cause != platform::FileCause::FolderInTheWay) {
-            keepUnreadableFile();
+            kept = keepUnreadableFile();
         }
         return false;
     }
@@ -105,10 +120,10 @@ bool Form1::readTank() {
             why += " (within the first " + std::to_string(persist::kTankFileHead) + " bytes)";
         }
         platform::logProblem(why);
-        keepUnreadableFile();
+        kept = keepUnreadableFile();
         return false;
     }
-    if (state_.ballsize > 2000) {
+    if (specialModeOffered(state_.ballsize)) {
         menu.special->setEnabled(true);
     }
     pomuru->setBox(ShapeBox{held.ballLeft, held.ballTop, static_cast<float>(state_.ballsize),
@@ -134,16 +149,21 @@ bool Form1::readTank() {
     return true;
 }
 
-// The end command will store a fresh tank over the unreadable file, so it is kept whole beside it
-// first: a file broken by one bad edit can still be mended by hand.
-void Form1::keepUnreadableFile() {
-    const std::string kept = dataFilePath_ + std::string(kKeptSuffix);
+// The end command would store a fresh tank over the unreadable file, so it is kept whole beside
+// it first, never over an older kept one: a file broken by one bad edit can still be mended by
+// hand. Where it cannot be kept, it is never written over.
+std::string Form1::keepUnreadableFile() {
     platform::FileError error;
-    if (platform::keepFileAs(dataFilePath_, kept, error)) {
-        platform::logProblem("the unreadable tank file is kept as " + kept);
-    } else {
-        platform::logProblem(error.message);
+    if (const auto kept = platform::keepFileAside(dataFilePath_, kKeptSuffix, error)) {
+        platform::logProblem("the unreadable tank file is kept as " + *kept);
+        const std::size_t slash = kept->rfind('/');
+        return withName(text::kKeptAs,
+                        slash == std::string::npos ? *kept : kept->substr(slash + 1));
     }
+    platform::logProblem(error.message + "; the unreadable tank file stays as it is");
+    unreadableFileStays_ = true;
+    return std::string(text::kNotKept) + "\r" + failureReason(error) + "\r" +
+           std::string(text::kNotKeptAdvice);
 }
 
 void Form1::initial_Click() {
@@ -153,20 +173,9 @@ void Form1::initial_Click() {
                                             text::kResetTitle);
     }
     if (answer == platform::vbYes) {
-        state_.ballsize = kFreshBallSize;
-        state_.fertilizer = 0;
-        state_.dirt = 0;
         ShapeBox ball = pomuru->box();
-        ball.Left = kFreshBallLeft;
-        ball.Top = kFreshBallTop;
-        ball.Width = static_cast<float>(state_.ballsize);
-        ball.Height = static_cast<float>(state_.ballsize);
+        resetToFreshTank(state_, ball);
         pomuru->setBox(ball);
-        for (int i = 0; i < kItemSlots; ++i) {
-            state_.itemx[i] = 0;
-            state_.itemy[i] = 0;
-            state_.itemkind[i] = kEmpty;
-        }
     }
     display();
 }
@@ -182,8 +191,15 @@ void Form1::finishUnattended() {
 bool Form1::storeTank(platform::FileError& error) {
     const ShapeBox ball = pomuru->box();
     const persist::HeldView view{ball.Left, ball.Top, menu.suiryu->Checked(), menu.Item->Checked()};
-    // The old file is replaced only once the new one is safely on disk.
-    return platform::replaceFileSafely(dataFilePath_, persist::writeTankFile(state_, view), error);
+    // The old file is replaced only once the new one is safely on disk; an unreadable one that
+    // could not be set aside only stops counting once someone has moved it away.
+    const bool stored = platform::replaceFileSafely(
+        dataFilePath_, persist::writeTankFile(state_, view), error,
+        unreadableFileStays_ ? platform::Overwrite::Never : platform::Overwrite::Allowed);
+    if (stored) {
+        unreadableFileStays_ = false;
+    }
+    return stored;
 }
 
 void Form1::storeAndEnd(bool someoneWatches) {
@@ -209,6 +225,16 @@ void Form1::storeAndEnd(bool someoneWatches) {
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
     }
     toolkit_.endProgram(kTankNotStored);
+}
+
+void Form1::bringForward() {
+    if (form2_ && form2_->window->Visible()) {
+        form2_->window->bringToFront();
+    } else if (isMiniMode(state_.viewmode) && form4().window->Visible()) {
+        form4().window->bringToFront();
+    } else {
+        window->bringToFront();
+    }
 }
 
 void Form1::Form_Unload() {

@@ -1,9 +1,11 @@
-// Pointer interaction in the tank: placing, previewing, picking up and deleting items, the ball.
-#include <cmath>
+// Form1's pointer in the main view: the item buttons (suiryuki), taking a kind into the hand
+// (setsuiryu), placing, picking up and deleting items, the bubble and the push on the ball.
 #include <string>
 
+#include "model/ball_pointer.h"
 #include "model/bubble.h"
 #include "model/item_kinds.h"
+#include "model/item_slots.h"
 #include "render/flow_marker.h"
 #include "render/glyph_box.h"
 #include "ui/form1.h"
@@ -18,8 +20,8 @@ void Form1::suiryuki_Click(int index) {
     if (!menu.suiryu->Checked()) {
         suiryu_Click();
     }
-    // The toolbar's item buttons stand in kind order.
-    setsuiryu(kFlowRight + index);
+    // The toolbar's item buttons stand in the kinds table's order.
+    setsuiryu(kItemKinds[static_cast<std::size_t>(index)].kind);
 }
 
 void Form1::setsuiryu(int kind) {
@@ -32,22 +34,11 @@ void Form1::setsuiryu(int kind) {
 void Form1::Picture1_MouseDown(int button, int /*shift*/, double x, double y) {
     pocketkaijo();
     if (state_.holditem > 0) {
-        int freeSlot = -1;
-        for (int i = 0; i < kItemSlots; ++i) {
-            if (state_.itemkind[i] == kEmpty) {
-                freeSlot = i;
-                break;
-            }
-        }
-        if (freeSlot < 0) {
+        if (!putHeldItem(state_, x, y)) {
             toolkit_.messages().MsgBox(text::kTooManyItems, MessageButtons::Ok);
         } else {
-            state_.itemx[freeSlot] = x;
-            state_.itemy[freeSlot] = y;
-            state_.itemkind[freeSlot] = state_.holditem;
             Timer1->setEnabled(true);
             Timer2->setEnabled(true);
-            state_.holditem = 0;
         }
     } else {
         mouseDownOnItems(button, x, y);
@@ -58,45 +49,30 @@ void Form1::Picture1_MouseDown(int button, int /*shift*/, double x, double y) {
 
 void Form1::mouseDownOnItems(int button, double x, double y) {
     const render::GlyphBox glyph = render::measureGlyphBox(*Picture1);
-    for (int i = 0; i < kItemSlots; ++i) {
-        const double kind = state_.itemkind[i];
-        // Hidden flow machines cannot be touched.
-        if (kind < kGreenPlant && !menu.suiryu->Checked()) {
-            continue;
-        }
-        const bool hit = kind > kEmpty && state_.itemx[i] - glyph.hw < x &&
-                         x < state_.itemx[i] + glyph.hw && state_.itemy[i] - glyph.hh < y &&
-                         y < state_.itemy[i] + glyph.hh;
-        if (!hit) {
-            continue;
-        }
-        if (button == platform::kLeftButton) {
-            state_.holditem = kind;
-            Timer1->setEnabled(false);
-            Timer2->setEnabled(false);
-            state_.itemkind[i] = kEmpty;
+    // Of overlapping items only the lowest slot is handled.
+    const int i = itemAt(state_, x, y, glyph.hw, glyph.hh, menu.suiryu->Checked());
+    if (i < 0) {
+        return;
+    }
+    if (button == platform::kLeftButton) {
+        pickUpItem(state_, i);
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(false);
+        display();
+    } else {
+        const std::string name(heldNameOf(state_, state_.itemkind[i]));
+        const std::string prompt =
+            std::string(text::kDeletePrefix) + name + std::string(text::kDeleteSuffix);
+        if (toolkit_.messages().MsgBox(prompt, MessageButtons::YesNo) == platform::vbYes) {
+            removeItem(state_, i);
             display();
-        } else {
-            const std::string name = kind >= 0 && kind < static_cast<double>(state_.itemname.size())
-                                         ? state_.itemname[static_cast<std::size_t>(kind)]
-                                         : std::string();
-            const std::string prompt =
-                std::string(text::kDeletePrefix) + name + std::string(text::kDeleteSuffix);
-            if (toolkit_.messages().MsgBox(prompt, MessageButtons::YesNo) == platform::vbYes) {
-                state_.itemkind[i] = kEmpty;
-                display();
-            }
         }
-        return;  // of overlapping items only the lowest slot is handled
     }
 }
 
 void Form1::releaseBubbleFromBall(double x, double y) {
     const ShapeBox ball = pomuru->box();
-    const double centreX = ball.Left + ball.Width / 2.0;
-    const double centreY = ball.Top + ball.Height / 2.0;
-    const double radius = state_.ballsize / 2.0;
-    if ((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY) <= radius * radius) {
+    if (pointOnBall(state_, ball, x, y)) {
         ShapeBox rising = bubble->box();
         if (releaseBubble(state_, ball, rising)) {
             bubble->setBox(rising);
@@ -111,18 +87,9 @@ void Form1::Picture1_MouseMove(int /*button*/, int /*shift*/, double x, double y
         return;
     }
     const ShapeBox ball = pomuru->box();
-    const double centreX = ball.Left + ball.Width / 2.0;
-    const double centreY = ball.Top + ball.Height / 2.0;
-    const double distance =
-        std::sqrt((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY));
-    if (distance < state_.ballsize) {
-        state_.speedx = x - state_.lastmousex;
-        state_.speedy = y - state_.lastmousey;
-    }
+    pushBall(state_, ball, x, y);
     Label1->setCaption(numericText(y));
-    Label2->setCaption(numericText(centreY));
-    state_.lastmousex = x;
-    state_.lastmousey = y;
+    Label2->setCaption(numericText(ballCentre(ball).y));
 }
 
 // The item follows the pointer as transient drawing over the background.
@@ -131,7 +98,7 @@ void Form1::drawPreview(double x, double y) {
     Picture1->Cls();
     const render::GlyphBox glyph = render::measureGlyphBox(*Picture1);
     const double kind = state_.holditem;
-    if (kind >= kGreenPlant && kind <= kStone) {
+    if (inThePictures(kind)) {
         const render::SceneViews views = sceneViews();
         render::drawItemSprite(spriteContext(views), kind, render::anchorOf(x),
                                render::anchorOf(y));

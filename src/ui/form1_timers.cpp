@@ -1,4 +1,4 @@
-// The two timers: the simulation tick and the rising bubble.
+// Form1's two timers: Timer1 runs the simulation tick, Timer2 the rising bubble.
 #include "model/bubble.h"
 #include "model/tick.h"
 #include "ui/form1.h"

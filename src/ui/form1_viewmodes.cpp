@@ -1,4 +1,5 @@
-// The view modes: pocket, large and special, and the way back to the tank window.
+// Form1's view modes: pocket, large (largemode) and special (specialmode), the mini view's scale
+// (ratiosetting), and the way back to the tank window (pocketkaijo).
 #include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "ui/form1.h"
@@ -20,7 +21,12 @@ void holdWholeView(platform::Window& window, double viewLeft, const platform::Su
 
 void Form1::ratiosetting() {
     Form4& mini = form4();
-    state_.ratio = Picture1->ScaleHeight() / mini.Picture1->ScaleHeight();
+    scaleMiniView(Picture1->ScaleHeight(), mini.Picture1->ScaleHeight());
+}
+
+void Form1::scaleMiniView(double mainHeight, double miniHeight) {
+    Form4& mini = form4();
+    state_.ratio = mainHeight / miniHeight;
     mini.Shape1.Height = Shape2.Height / state_.ratio;
     mini.Shape1.Width = Shape2.Width / state_.ratio;
     mini.Shape1.Top = Shape2.Top / state_.ratio;
@@ -30,8 +36,8 @@ void Form1::pocket_Click() {
     Form4& mini = form4();
     const bool special = isSpecialMode(state_.viewmode);
     if (!special) {
-        mini.window->setHeight(1425);
-        mini.window->setWidth(1170);
+        mini.window->setHeight(kPocketWindowHeight);
+        mini.window->setWidth(kPocketWindowWidth);
         mini.Picture1->setWidth(kMiniViewSize);
         mini.Picture1->setHeight(kMiniViewSize);
         holdWholeView(*mini.window, 0, *mini.Picture1);
@@ -42,7 +48,7 @@ void Form1::pocket_Click() {
     mini.window->Show();
     mini.window->setTop(window->Top());
     mini.window->setLeft(window->Left());
-    state_.viewmode = special ? kSpecialPocketMode : kPocketMode;
+    state_.viewmode = pocketModeOf(state_.viewmode);
     display();
 }
 
@@ -50,9 +56,9 @@ void Form1::largemode_Click() {
     Form4& mini = form4();
     const platform::ScreenMetrics screen = toolkit_.screen();
     mini.window->setHeight(screen.Height);
-    mini.window->setWidth(mini.window->Height() - 255);
-    mini.Picture1->setHeight(mini.window->Height() - 330);
-    mini.Picture1->setWidth(mini.window->Width() - 75);
+    mini.window->setWidth(mini.window->Height() - kLargeWindowNarrower);
+    mini.Picture1->setHeight(mini.window->Height() - kLargeViewLessHeight);
+    mini.Picture1->setWidth(mini.window->Width() - kLargeViewLessWidth);
     holdWholeView(*mini.window, 0, *mini.Picture1);
     mini.menu.pocket->setCaption(text::kLargemodeOff);
     ratiosetting();
@@ -74,19 +80,19 @@ void Form1::special_Click() {
 void Form1::specialmode() {
     Form4& mini = form4();
     const platform::ScreenMetrics screen = toolkit_.screen();
-    window->setHeight(screen.Height * 0.95);
-    window->setWidth(screen.Width * 0.95);
+    window->setHeight(screen.Height * kSpecialWindowShare);
+    window->setWidth(screen.Width * kSpecialWindowShare);
     window->setTop(0);
     window->setLeft(0);
-    Picture1->setWidth(window->Width() - 110);
-    Picture1->setHeight(window->Height() - 1000);
+    Picture1->setWidth(window->Width() - kSpecialViewLessWidth);
+    Picture1->setHeight(window->Height() - kSpecialViewLessHeight);
     holdWholeView(*window, kMainViewLeft, *Picture1);
-    Shape2.Top = Picture1->Height() - 545;
+    Shape2.Top = Picture1->Height() - kSpecialFloorAboveViewBottom;
     Shape2.Width = Picture1->Width();
-    mini.window->setHeight(screen.Height * 0.2 + 120);
-    mini.window->setWidth(screen.Width * 0.2);
-    mini.Picture1->setHeight(mini.window->Height() - 320);
-    mini.Picture1->setWidth(mini.window->Width() - 80);
+    mini.window->setHeight(screen.Height * kSpecialMiniShare + kSpecialMiniTaller);
+    mini.window->setWidth(screen.Width * kSpecialMiniShare);
+    mini.Picture1->setHeight(mini.window->Height() - kSpecialMiniViewLessHeight);
+    mini.Picture1->setWidth(mini.window->Width() - kSpecialMiniViewLessWidth);
     holdWholeView(*mini.window, 0, *mini.Picture1);
     ratiosetting();
     display();
@@ -99,7 +105,7 @@ void Form1::pocketkaijo() {
     Form4& mini = form4();
     mini.window->Hide();
     window->Show();
-    state_.viewmode = isSpecialMode(state_.viewmode) ? kSpecialMode : kNormalView;
+    state_.viewmode = modeLeavingMiniWindow(state_.viewmode);
     display();
 }
 

@@ -1,6 +1,7 @@
-// The status window's layout, the bars drawn when it opens, and its way back.
+// Form2, the status window: its layout, the bars drawn when it opens, its way back (Command1).
 #include "ui/form2.h"
 
+#include "model/tick.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
@@ -52,11 +53,7 @@ void drawBar(platform::Surface& surface, double value, platform::Rgb colour) {
 void Form2::drawBars(double fertilizer, double dirt) {
     drawBar(*Picture1, fertilizer, RGB(0, 255, 0));
     drawBar(*Picture2, dirt, RGB(180, 0, 0));
-    double d = fertilizer - dirt;
-    if (d < 0) {
-        d = 0;
-    }
-    drawBar(*Picture3, d, RGB(0, 255, 255));
+    drawBar(*Picture3, growthMargin(fertilizer, dirt), RGB(0, 255, 255));
 }
 
 }  // namespace pomuru::ui

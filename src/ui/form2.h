@@ -1,4 +1,4 @@
-// The status window: fertilizer, dirt and growth-speed bars, with the tick paused while it is open.
+// Form2, the status window (jotai): fertilizer, dirt and growth-speed bars; the tick pauses.
 #pragma once
 
 #include <memory>

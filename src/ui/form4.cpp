@@ -1,10 +1,12 @@
-// The mini window's layout and its forwarding handlers.
+// Form4, the mini window: its layout, its pop-up menu (pomupop), the handlers forwarding to Form1.
 #include "ui/form4.h"
 
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
 #include "render/tank_look.h"
+#include "ui/display_menu.h"
 #include "ui/form1.h"
+#include "ui/menu_tree.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {
@@ -33,36 +35,25 @@ Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 }
 
 void Form4::buildMenus() {
-    // The pop-up is a hidden top-level menu, so the window shows no menu bar.
-    menu.pomupop = &window->addMenu(text::kPomupop);
-    menu.pomupop->setVisible(false);
-    menu.settei = &menu.pomupop->addItem(text::kConfig);
-    menu.initial = &menu.settei->addItem(text::kInitial);
-    menu.hyoji = &menu.settei->addItem(text::kDisp);
-    menu.hs = &menu.hyoji->addItem(speedPreset(SpeedPresetId::hs).miniCaption);
-    menu.ms = &menu.hyoji->addItem(speedPreset(SpeedPresetId::ms).miniCaption);
-    menu.ls = &menu.hyoji->addItem(speedPreset(SpeedPresetId::ls).miniCaption);
-    menu.lss = &menu.hyoji->addItem(speedPreset(SpeedPresetId::lss).miniCaption);
-    menu.suiryu = &menu.hyoji->addItem(text::kSuiryu);
-    menu.suiryu->setChecked(true);
-    menu.pocket = &menu.settei->addItem(text::kPocketOff);
-    menu.sewa = &menu.pomupop->addItem(text::kSewa);
-    menu.mizukae = &menu.sewa->addItem(text::kMizukae);
-    menu.hiryo = &menu.sewa->addItem(text::kHiryo);
-    menu.jotai = &menu.pomupop->addItem(text::kMiniJotai);
-    menu.finish = &menu.pomupop->addItem(text::kFinish);
-
-    menu.initial->onClick = [this] { initial_Click(); };
-    menu.hs->onClick = [this] { hs_Click(); };
-    menu.ms->onClick = [this] { ms_Click(); };
-    menu.ls->onClick = [this] { ls_Click(); };
-    menu.lss->onClick = [this] { lss_Click(); };
-    menu.suiryu->onClick = [this] { suiryu_Click(); };
-    menu.pocket->onClick = [this] { pocket_Click(); };
-    menu.mizukae->onClick = [this] { mizukae_Click(); };
-    menu.hiryo->onClick = [this] { hiryo_Click(); };
-    menu.jotai->onClick = [this] { jotai_Click(); };
-    menu.finish->onClick = [this] { finish_Click(); };
+    using M = Menus;
+    using Entry = MenuEntry<Form4, Menus>;
+    const Entry head[] = {
+        // The pop-up is a hidden top-level menu, so the window shows no menu bar.
+        {text::kPomupop, &M::pomupop, nullptr, nullptr, false, true, false},
+        {text::kConfig, &M::settei, &M::pomupop},
+        {text::kInitial, &M::initial, &M::settei, &Form4::initial_Click},
+        {text::kDisp, &M::hyoji, &M::settei},
+    };
+    const auto display = speedAndMarkerEntries<Form4, Menus>(&M::hyoji, &SpeedPreset::miniCaption);
+    const Entry rest[] = {
+        {text::kPocketOff, &M::pocket, &M::settei, &Form4::pocket_Click},
+        {text::kSewa, &M::sewa, &M::pomupop},
+        {text::kMizukae, &M::mizukae, &M::sewa, &Form4::mizukae_Click},
+        {text::kHiryo, &M::hiryo, &M::sewa, &Form4::hiryo_Click},
+        {text::kMiniJotai, &M::jotai, &M::pomupop, &Form4::jotai_Click},
+        {text::kFinish, &M::finish, &M::pomupop, &Form4::finish_Click},
+    };
+    buildMenuTree<Form4, Menus>(*window, *this, menu, {head, display, rest});
 }
 
 void Form4::initial_Click() {

@@ -1,4 +1,4 @@
-// The mini window: a small view of the tank with a pop-up menu that forwards to the tank window.
+// Form4, the mini window of pocket and large mode: a small view, a pop-up menu forwarding to Form1.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-// The about window's layout, version text and the bobbing icon.
+// frmAbout, the about window: its layout, the version text and the bobbing icon (Timer1).
 #include "ui/frm_about.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// The about window: name, version and description, with the program icon bobbing.
+// frmAbout, the about window (version): name, version and description, the program icon bobbing.
 #pragma once
 
 #include <memory>

@@ -34,6 +34,15 @@ inline constexpr std::string_view kReadFailed =
     "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。";
 inline constexpr std::string_view kSaveFailed = "ぽむるデータファイルを保存できませんでした。";
 inline constexpr std::string_view kAlreadyRunning = "ぽむるはすでにこのフォルダで起動しています。";
+// Lines of the start-up box: no lock, and what became of a tank file that could not be read.
+// "%1" stands for the file name.
+inline constexpr std::string_view kLockNotPossible =
+    "このフォルダをロックできないため、ぽむるを二重に起動しても止められません。";
+inline constexpr std::string_view kKeptAs = "読めなかったファイルは「%1」として残しました。";
+inline constexpr std::string_view kNotKept =
+    "読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。";
+inline constexpr std::string_view kNotKeptAdvice =
+    "この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。";
 // The first line when the folder chosen for the tank cannot be made or entered.
 inline constexpr std::string_view kTankFolderUnusable = "水槽を置くフォルダーを使えません。";
 inline constexpr std::string_view kResetQuestion = "本当に初期化しますか？";
@@ -53,6 +62,8 @@ inline constexpr std::string_view kCauseDiskFull = "ディスクの空き容量�
 inline constexpr std::string_view kCauseFolderInTheWay = "同じ名前のフォルダがあります。";
 inline constexpr std::string_view kCauseNotRegular = "通常のファイルではありません。";
 inline constexpr std::string_view kCauseMissing = "保存先のフォルダが見つかりません。";
+inline constexpr std::string_view kCauseOccupied =
+    "読めなかったファイルを上書きしないよう、そのままにしました。";
 
 // Status window.
 inline constexpr std::string_view kForm2Caption = "水槽の状態";

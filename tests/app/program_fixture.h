@@ -1,10 +1,12 @@
-// What the tests of the real program share: where it is, a tank to start it with, and waiting.
+// What the tests of the real program share: where it is, a tank to start it with, and the
+// environment that lets a test see it tick.
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/waiting.h"
 
 namespace pomuru::testing {
 
@@ -24,16 +26,16 @@ inline std::string tankWithBallAt(int top) {
     return text;
 }
 
-// Polls `done` every 10 ms for up to `ms`; whether it came true.
-inline bool waitUntil(const std::function<bool()>& done, int ms) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+// Where a program started with tickedEnvironment(`logs`) notes its ticks.
+inline std::string tickLogIn(const TempDir& logs) {
+    return logs.file("ticks");
+}
+
+// Offscreen, its ticks noted in `logs` (waitForFirstTick), and no running tank to forward to
+// but those under `logs`.
+inline std::vector<std::string> tickedEnvironment(const TempDir& logs) {
+    return {"QT_QPA_PLATFORM=offscreen", "POMURU_TICK_LOG=" + tickLogIn(logs),
+            "XDG_RUNTIME_DIR=" + logs.path().string()};
 }
 
 }  // namespace pomuru::testing

@@ -5,22 +5,14 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "command_line.h"
+#include "program_fixture.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace pomuru::testing {
 namespace {
-
-std::string tank() {
-    std::string text = "321,0,0,1000,400,,,,#TRUE#,#FALSE#,0\r\n900,2000,7\r\n";
-    for (int i = 1; i < 101; ++i) {
-        text += "0,0,0\r\n";
-    }
-    return text;
-}
 
 // Without any display, as from a text console.
 std::vector<std::string> bare(std::vector<std::string> args) {
@@ -57,11 +49,12 @@ TEST(ProgramOptions, AnswerWithoutADisplay) {
 TEST(ProgramOptions, DirKeepsTheTankThere) {
     TempDir here;
     TempDir tankFolder;
-    tankFolder.write("pomuru.dat", tank());
+    TempDir logs;
+    tankFolder.write("pomuru.dat", tankWithBallAt(400));
     ChildProcess program(POMURU_PROGRAM, {"--dir", tankFolder.path().string()}, here,
-                         {"QT_QPA_PLATFORM=offscreen"});
+                         tickedEnvironment(logs));
     ASSERT_TRUE(program.started());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << "no tick: " << program.err();
     program.signal(SIGTERM);
     EXPECT_EQ(program.wait(20), 0) << program.err();
     const std::string stored = tankFolder.read("pomuru.dat");
@@ -77,10 +70,11 @@ TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
     ChildProcess program(POMURU_PROGRAM, {"--data-home"}, here,
                          {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker")});
     ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.wait(3), -1) << "no message box waited: " << program.err();
-    EXPECT_NE(program.err().find("cannot make the folder " + here.file("blocker") + "/pomuru"),
-              std::string::npos)
-        << program.err();
+    const std::string said = "cannot make the folder " + here.file("blocker") + "/pomuru";
+    ASSERT_TRUE(waitForText([&] { return program.err(); }, said)) << program.err();
+    // The box waits for a person: the program must still be there a while after saying so.
+    EXPECT_FALSE(waitUntil([&] { return !program.running(); }, std::chrono::seconds(1)))
+        << "no message box waited: " << program.err();
     EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat")));
     EXPECT_FALSE(std::filesystem::exists(here.file("pomuru.dat.broken")));
 }

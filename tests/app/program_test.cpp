@@ -5,7 +5,6 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "program_fixture.h"
 #include "support/child_process.h"
@@ -24,11 +23,11 @@ class Program : public ::testing::TestWithParam<EndSignal> {};
 
 TEST_P(Program, TicksAndStoresTheTankWhenAskedToEnd) {
     TempDir dir;
+    TempDir logs;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess program(programPath(), {}, dir, {"QT_QPA_PLATFORM=offscreen"});
+    ChildProcess program(programPath(), {}, dir, tickedEnvironment(logs));
     ASSERT_TRUE(program.started());
-    // Long enough for start-up and a few ticks of 100 ms.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << "no tick: " << program.err();
     program.signal(GetParam().number);
     EXPECT_EQ(program.wait(20), 0) << program.err();
 

@@ -1,5 +1,6 @@
-// The real program never loses a tank: not to a second program in the folder, a file that is
-// not a file, an oversized file, a folder it may not write, a crash in a save, or a SIGKILL.
+// The real program never loses a tank: not to a second program in the folder however the folder
+// is made, a file that is not a file, an oversized or unreadable file, a folder it may not write,
+// a read-only tank, a standard error nobody reads, a crash in a save, or a SIGKILL.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "persist/datafile.h"
@@ -35,17 +35,78 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// How a second program is started while the first runs, and how it must end.
+struct SecondStart {
+    const char* folder = nullptr;  // where it starts, inside the test's folder; null: none
+    bool forwarding = false;       // whether it may reach the first to bring it forward
+    int status = 0;
+};
+
 // One way a tank could be lost: how the folder is made, what the program is then seen to do
-// before the end signal, how it ends, and what the folder holds afterwards.
+// before the end signal, a second program, how the first ends, and what the folder holds
+// afterwards.
 struct TankCase {
     const char* name;
     std::function<std::string(const TempDir&)> prepare;  // why the row is skipped, or ""
     bool asUnprivileged;       // run the program as a user for whom permissions hold
-    const char* shownOnStart;  // on standard error before the end signal; null: just run a while
+    const char* shownOnStart;  // on standard error before the end signal; null: wait for a tick
     int status;
     std::function<void(const TempDir&, const std::string& err)> check;
+    SecondStart second = {};
+    bool errorToAGonePipe = false;  // standard error a pipe nobody reads
     friend void PrintTo(const TankCase& c, std::ostream* os) { *os << c.name; }
 };
+
+// A folder of the test's own that the user without rights may enter and write.
+void openToUnprivileged(const fs::path& path) {
+    giveToUnprivileged(path);
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// The names in `folder` that start with `start`.
+std::vector<std::string> namesStartingWith(const fs::path& folder, const std::string& start) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (startsWith(entry.path().filename().string(), start)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// A valid tank with the ball at 400, and nothing else in the folder.
+std::string plainTank(const TempDir& dir) {
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    return "";
+}
+
+// A lock file that an earlier pomuru left, owned by root and closed to everyone else.
+std::string rootsLockFile(const TempDir& dir) {
+    if (::geteuid() != 0) {
+        return "making a file of root's needs root";
+    }
+    if (::access(kSetpriv, X_OK) != 0) {
+        return "no setpriv to run the program without root's rights";
+    }
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    dir.write("pomuru.dat.lock", "");
+    fs::permissions(dir.file("pomuru.dat.lock"), fs::perms::owner_read | fs::perms::owner_write);
+    giveToUnprivileged(dir.file("pomuru.dat"));
+    openToUnprivileged(dir.path());
+    return "";
+}
+
+// The program ran, stored a ticked tank and made no lock file.
+void storedTickedTankAndNoLockFile(const TempDir& dir, const std::string& err) {
+    const std::string stored = tankLineOf(dir.read("pomuru.dat"));
+    EXPECT_EQ(stored.substr(0, 9), "321,0,0,1") << err;
+    EXPECT_FALSE(has(stored, ",400,")) << "not the first one's ticked tank: " << stored;
+    EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.lock")));
+}
 
 // Built once: the row compares the kept file with it too.
 const std::string& garbage() {
@@ -140,6 +201,155 @@ const TankCase kCases[] = {
          EXPECT_TRUE(has(err, "cannot write pomuru.dat: ")) << err;
          EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
      }},
+    {"OlderKeptCopyStays",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", "no tank here\r\n");
+         dir.write("pomuru.dat.broken", "an older broken tank\r\n");
+         return "";
+     },
+     false, "kept as", 1,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_EQ(dir.read("pomuru.dat.broken"), "an older broken tank\r\n");
+         const auto dated = namesStartingWith(dir.path(), "pomuru.dat.broken-");
+         ASSERT_EQ(dated.size(), 1u) << err;
+         EXPECT_EQ(dir.read(dated[0]), "no tank here\r\n");
+         EXPECT_TRUE(has(err, dated[0])) << err;
+     }},
+    {"KeptNameTakenByAFolder",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", "no tank here\r\n");
+         fs::create_directory(dir.file("pomuru.dat.broken"));
+         return "";
+     },
+     false, "kept as", 1,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_TRUE(fs::is_directory(dir.file("pomuru.dat.broken")));
+         const auto dated = namesStartingWith(dir.path(), "pomuru.dat.broken-");
+         ASSERT_EQ(dated.size(), 1u) << err;
+         EXPECT_EQ(dir.read(dated[0]), "no tank here\r\n");
+     }},
+    {"UnreadableTankThatCannotBeSetAside",
+     [](const TempDir& dir) -> std::string {
+         if (::geteuid() == 0 && ::access(kSetpriv, X_OK) != 0) {
+             return "no setpriv to run the program without root's rights";
+         }
+         dir.write("pomuru.dat", "no tank here\r\n");
+         giveToUnprivileged(dir.file("pomuru.dat"));
+         fs::permissions(dir.file("pomuru.dat"), fs::perms::all & ~fs::perms::owner_exec &
+                                                     ~fs::perms::group_exec &
+                                                     ~fs::perms::others_exec);
+         fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+         return "";
+     },
+     true, "stays as it is", 1,
+     [](const TempDir& dir, const std::string&) {
+         fs::permissions(dir.path(), fs::perms::owner_all);
+         EXPECT_EQ(dir.read("pomuru.dat"), "no tank here\r\n");
+         EXPECT_TRUE(namesStartingWith(dir.path(), "pomuru.dat.broken").empty());
+     }},
+    {"ReadOnlyTank",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", tankWithBallAt(400));
+         fs::permissions(dir.file("pomuru.dat"),
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return "";
+     },
+     false, nullptr, 1,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_TRUE(has(err, "read-only")) << err;
+         EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
+     }},
+    {"StandardErrorNobodyReads",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", tankWithBallAt(400));
+         // Its removal is said on standard error at start-up.
+         dir.write("pomuru.dat.saving-Ab3dE9", tankWithBallAt(300));
+         return "";
+     },
+     false,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string&) {
+         storedTickedTankAndNoLockFile(dir, "");
+         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
+     },
+     {},
+     true},
+    {"SecondProgramRefused",
+     plainTank,
+     false,
+     nullptr,
+     0,
+     storedTickedTankAndNoLockFile,
+     {".", false, 2}},
+    {"SecondProgramBringsTheFirstForward",
+     plainTank,
+     false,
+     nullptr,
+     0,
+     storedTickedTankAndNoLockFile,
+     {".", true, 0}},
+    {"RootsLockFileInTheFolder",
+     rootsLockFile,
+     true,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string& err) {
+         const std::string stored = tankLineOf(dir.read("pomuru.dat"));
+         EXPECT_FALSE(has(stored, ",400,")) << err;
+         EXPECT_EQ(dir.read("pomuru.dat.lock"), "") << "the old lock file is left as it was";
+     },
+     {".", false, 2}},
+    {"LockFileNameTakenByALinkAFolderAndAFifo",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", tankWithBallAt(400));
+         fs::create_directory(dir.file("pomuru.dat.lock"));
+         fs::create_symlink("nowhere", dir.file("pomuru.dat.lock/link"));
+         ::mkfifo(dir.file("pomuru.dat.lock/fifo").c_str(), 0644);
+         return "";
+     },
+     false,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_FALSE(has(err, "goes unnoticed")) << err;
+         EXPECT_TRUE(fs::is_directory(dir.file("pomuru.dat.lock")));
+     },
+     {".", false, 2}},
+    {"SameTankThroughALinkFromAnotherFolder",
+     [](const TempDir& dir) {
+         fs::create_directory(dir.file("real"));
+         dir.write("real/pomuru.dat", tankWithBallAt(400));
+         fs::create_symlink("real/pomuru.dat", dir.file("pomuru.dat"));
+         return "";
+     },
+     false,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string&) {
+         EXPECT_TRUE(fs::is_symlink(dir.file("pomuru.dat")));
+         EXPECT_FALSE(has(tankLineOf(dir.read("real/pomuru.dat")), ",400,"));
+     },
+     {"real", false, 2}},
+    {"SameTankThroughLinksFromTwoFolders",
+     [](const TempDir& dir) {
+         fs::create_directory(dir.file("real"));
+         fs::create_directory(dir.file("other"));
+         dir.write("real/pomuru.dat", tankWithBallAt(400));
+         fs::create_symlink("real/pomuru.dat", dir.file("pomuru.dat"));
+         fs::create_symlink("../real/pomuru.dat", dir.file("other/pomuru.dat"));
+         return "";
+     },
+     false,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string&) {
+         EXPECT_FALSE(has(tankLineOf(dir.read("real/pomuru.dat")), ",400,"));
+         EXPECT_TRUE(fs::is_symlink(dir.file("other/pomuru.dat")));
+     },
+     {"other", true, 0}},
     {"LeftoverOfAnInterruptedSave",
      [](const TempDir& dir) {
          dir.write("pomuru.dat", tankWithBallAt(400));
@@ -157,26 +367,70 @@ const TankCase kCases[] = {
 
 class TankFile : public ::testing::TestWithParam<TankCase> {};
 
+// How a program of a row is started: as the user without rights where the row says so.
+struct Launch {
+    std::string program;
+    std::vector<std::string> args;
+};
+
+Launch launch(bool dropRights, const std::vector<std::string>& programArgs) {
+    Launch l{programPath(), programArgs};
+    if (dropRights) {
+        l.program = kSetpriv;
+        l.args = {"--reuid=" + std::to_string(kUnprivilegedUser),
+                  "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", programPath()};
+        l.args.insert(l.args.end(), programArgs.begin(), programArgs.end());
+    }
+    return l;
+}
+
 TEST_P(TankFile, IsNeverLostAndTheEndNeverHangs) {
     const TankCase& c = GetParam();
     TempDir dir;
+    TempDir logs;
     if (const std::string skip = c.prepare(dir); !skip.empty()) {
         GTEST_SKIP() << skip;
     }
     const bool dropRights = c.asUnprivileged && ::geteuid() == 0;
-    std::vector<std::string> args;
     if (dropRights) {
-        args = {"--reuid=" + std::to_string(kUnprivilegedUser),
-                "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", programPath()};
+        openToUnprivileged(logs.path());
     }
-    ChildProcess program(dropRights ? kSetpriv : programPath(), args, dir, {kOffscreen});
+    std::vector<std::string> environment = tickedEnvironment(logs);
+    // Stored often, so that a second program comes after the first has replaced the file.
+    environment.push_back("POMURU_AUTOSAVE_MS=20");
+    const Launch first = launch(dropRights, {});
+    ChildProcess program(first.program, first.args, dir, environment, c.errorToAGonePipe);
     ASSERT_TRUE(program.started());
     if (c.shownOnStart != nullptr) {
-        ASSERT_TRUE(waitUntil([&] { return has(program.err(), c.shownOnStart); }, 10000))
+        ASSERT_TRUE(waitForText([&] { return program.err(); }, c.shownOnStart))
             << "start-up is stuck; standard error: " << program.err();
+    } else {
+        ASSERT_TRUE(waitForFirstTick(tickLogIn(logs)))
+            << "no tick; standard error: " << program.err();
     }
-    // Start-up over, and a few ticks of 100 ms.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    if (c.second.folder != nullptr) {
+        const std::string tankFile = dir.file(std::string(c.second.folder) + "/pomuru.dat");
+        ASSERT_TRUE(waitForFileChange(tankFile, tankWithBallAt(400))) << "no autosave";
+        TempDir secondDir;  // its own standard output and error
+        std::vector<std::string> secondEnvironment{kOffscreen};
+        // Without a runtime folder there is no running tank to reach.
+        secondEnvironment.push_back(c.second.forwarding ? "XDG_RUNTIME_DIR=" + logs.path().string()
+                                                        : "XDG_RUNTIME_DIR=");
+        const Launch second = launch(dropRights, {"--dir", dir.file(c.second.folder)});
+        if (dropRights) {
+            openToUnprivileged(secondDir.path());
+        }
+        ChildProcess other(second.program, second.args, secondDir, secondEnvironment);
+        ASSERT_TRUE(waitForText([&] { return other.err(); }, "another pomuru")) << other.err();
+        if (c.second.status == 0) {
+            EXPECT_EQ(other.wait(5), 0) << other.err();
+            EXPECT_TRUE(has(other.err(), "brought the running pomuru forward")) << other.err();
+        } else {
+            other.signal(SIGTERM);  // it waits in its box
+            EXPECT_EQ(other.wait(5), c.second.status) << other.err();
+        }
+        EXPECT_TRUE(program.running()) << "the first one ended: " << program.err();
+    }
     program.signal(SIGTERM);
     const int status = program.wait(2);
     EXPECT_FALSE(program.timedOut()) << "still running 2 s after SIGTERM";
@@ -189,17 +443,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, TankFile, ::testing::ValuesIn(kCases),
 
 TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
     TempDir dir;
+    TempDir logs;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess first(programPath(), {}, dir, {kOffscreen});
-    ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ChildProcess first(programPath(), {}, dir, tickedEnvironment(logs));
+    ASSERT_TRUE(waitForTankLock(dir.path().string()));
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << first.err();
 
     {
         TempDir secondOut;  // its own standard output and error
         ChildProcess second("/bin/sh",
                             {"-c", "exec \"$0\" 2>\"$1\"", programPath(), secondOut.file("err")},
-                            dir, {kOffscreen});
-        ASSERT_TRUE(waitUntil([&] { return has(secondOut.read("err"), "another pomuru"); }, 10000))
+                            dir, {kOffscreen, "XDG_RUNTIME_DIR="});
+        ASSERT_TRUE(waitForText([&] { return secondOut.read("err"); }, "another pomuru"))
             << secondOut.read("err");
         EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
         second.signal(SIGTERM);
@@ -209,38 +464,78 @@ TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
 
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(5), 0) << first.err();
-    const std::string stored = tankLineOf(dir.read("pomuru.dat"));
-    EXPECT_EQ(stored.substr(0, 9), "321,0,0,1");
-    EXPECT_FALSE(has(stored, ",400,")) << "not the first one's ticked tank: " << stored;
+    storedTickedTankAndNoLockFile(dir, first.err());
 }
 
 TEST(TankFolder, AStartRightAfterTheSaveOfAnEndIsNotRefused) {
     TempDir dir;
+    TempDir logs;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess first(programPath(), {}, dir, {kOffscreen});
-    ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ChildProcess first(programPath(), {}, dir, tickedEnvironment(logs));
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << first.err();
     first.signal(SIGTERM);
-    ASSERT_TRUE(waitUntil([&] { return dir.read("pomuru.dat") != tankWithBallAt(400); }, 5000));
+    ASSERT_TRUE(waitForFileChange(dir.file("pomuru.dat"), tankWithBallAt(400)));
 
     TempDir secondOut;
+    TempDir secondLogs;
     ChildProcess second("/bin/sh",
                         {"-c", "exec \"$0\" 2>\"$1\"", programPath(), secondOut.file("err")}, dir,
-                        {kOffscreen});
+                        tickedEnvironment(secondLogs));
     EXPECT_EQ(first.wait(5), 0) << first.err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(waitForFirstTick(tickLogIn(secondLogs))) << secondOut.read("err");
     EXPECT_FALSE(has(secondOut.read("err"), "another pomuru")) << secondOut.read("err");
     second.signal(SIGTERM);
     EXPECT_EQ(second.wait(5), 0) << secondOut.read("err");
+}
+
+// Two programs started together again and again, each storing every few milliseconds: one holds
+// the tank, the other is refused, in every round.
+TEST(TankFolder, TwoStartedTogetherNeverBothHoldTheTank) {
+    constexpr int kRounds = 100;
+    TempDir dir;
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    const std::vector<std::string> environment{kOffscreen,
+                                               "XDG_RUNTIME_DIR=", "POMURU_AUTOSAVE_MS=3"};
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir aOut;
+        TempDir bOut;
+        ChildProcess a(programPath(), {"--dir", dir.path().string()}, aOut, environment);
+        ChildProcess b(programPath(), {"--dir", dir.path().string()}, bOut, environment);
+        ASSERT_TRUE(waitUntil(
+            [&] { return has(a.err(), "another pomuru") || has(b.err(), "another pomuru"); },
+            std::chrono::seconds(10)))
+            << "round " << round << ": neither was refused\n"
+            << a.err() << b.err();
+        ChildProcess& holder = has(a.err(), "another pomuru") ? b : a;
+        ChildProcess& refused = &holder == &a ? b : a;
+        // The holder stores on and on; the refused one waits in its box and never stores.
+        ASSERT_TRUE(waitForFileReplaced(dir.file("pomuru.dat"))) << "round " << round;
+        EXPECT_TRUE(tankLockHeld(dir.path().string())) << "round " << round;
+        EXPECT_TRUE(holder.running()) << "round " << round << ": " << holder.err();
+        EXPECT_FALSE(has(holder.err(), "another pomuru")) << "round " << round;
+        refused.signal(SIGTERM);
+        EXPECT_EQ(refused.wait(5), 2) << "round " << round << ": " << refused.err();
+        holder.signal(SIGTERM);
+        EXPECT_EQ(holder.wait(5), 0) << "round " << round << ": " << holder.err();
+        TankState state;
+        persist::HeldView held;
+        ASSERT_FALSE(persist::readTankFile(dir.read("pomuru.dat"), state, held))
+            << "round " << round;
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.lock")));
 }
 
 TEST(Autosave, StoresATankThatAKillDoesNotLose) {
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
     ChildProcess program(programPath(), {}, dir, {kOffscreen, "POMURU_AUTOSAVE_MS=300"});
-    ASSERT_TRUE(waitUntil([&] { return dir.read("pomuru.dat") != tankWithBallAt(400); }, 10000))
+    ASSERT_TRUE(waitForFileChange(dir.file("pomuru.dat"), tankWithBallAt(400)))
         << "nothing stored; standard error: " << program.err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // a later save or two as well
+    // A later save as well.
+    ASSERT_TRUE(waitForFileReplaced(dir.file("pomuru.dat")));
     program.signal(SIGKILL);
     EXPECT_EQ(program.wait(5), -1);
 
@@ -258,10 +553,10 @@ TEST(Autosave, StoresATankThatAKillDoesNotLose) {
 // ending's store short.
 TEST(EndSignals, TwoAtOnceStillStoreTheTank) {
     TempDir dir;
+    TempDir logs;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess program(programPath(), {}, dir, {kOffscreen});
-    ASSERT_TRUE(waitUntil([&] { return fs::exists(dir.file("pomuru.dat.lock")); }, 10000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ChildProcess program(programPath(), {}, dir, tickedEnvironment(logs));
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << program.err();
     program.signal(SIGHUP);
     program.signal(SIGTERM);
     EXPECT_EQ(program.wait(5), 0) << program.err();

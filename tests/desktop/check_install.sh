@@ -29,7 +29,11 @@ for size in 16 24 32 48 64 128 256; do
         fail "the ${size}x$size icon is not $size pixels square"
 done
 
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+# SingleMainWindow is a key of the entry format's version 1.5, newer than Debian 12's validator;
+# everything else it says counts.
+entry_problems=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1 |
+    grep -v 'key "SingleMainWindow"' || true)
+[ -z "$entry_problems" ] || fail "desktop-file-validate: $entry_problems"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "desktop entry's icon"
@@ -38,7 +42,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo launchable"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/pomuru.6" 2>&1 >"$work/man.txt")
 [ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
-for topic in pomuru.dat pomuru.dat.broken pomuru.dat.lock SIGTERM --data-home --dir; do
+for topic in pomuru.dat pomuru.dat.broken XDG_RUNTIME_DIR SIGTERM --data-home --dir; do
     grep -qF -- "$topic" "$work/man.txt" || fail "the manual page does not mention $topic"
 done
 

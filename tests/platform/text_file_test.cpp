@@ -29,15 +29,6 @@ namespace fs = std::filesystem;
 using platform::FileCause;
 using platform::FileError;
 
-std::vector<std::string> entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 using Names = std::vector<std::string>;
 
 // A socket file bound at `path`; the descriptor stays open for the test's life.
@@ -143,7 +134,7 @@ TEST_P(NotAFile, IsNeverReplaced) {
     EXPECT_FALSE(platform::replaceFileSafely(path(), "200,0\r\n", error));
     EXPECT_EQ(error.cause, GetParam().cause) << error.message;
     EXPECT_EQ(typeOf(path()), before);
-    for (const std::string& name : entries(dir.path())) {
+    for (const std::string& name : sortedEntries(dir.path())) {
         EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
     }
 }
@@ -207,7 +198,7 @@ TEST(ReplaceFileSafely, CreatesAndReplacesKeepingThePermissions) {
     EXPECT_EQ(dir.read("pomuru.dat"), "second\r\n");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});  // nothing left beside it
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});  // nothing left beside it
 }
 
 TEST(ReplaceFileSafely, ALinkToAFileStaysALinkAndItsTargetChanges) {
@@ -220,8 +211,8 @@ TEST(ReplaceFileSafely, ALinkToAFileStaysALinkAndItsTargetChanges) {
         << error.message;
     EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
     EXPECT_EQ(dir.read("elsewhere/tank.dat"), "new\r\n");
-    EXPECT_EQ(entries(dir.path()), (Names{"elsewhere", "pomuru.dat"}));
-    EXPECT_EQ(entries(dir.path() / "elsewhere"), Names{"tank.dat"});
+    EXPECT_EQ(sortedEntries(dir.path()), (Names{"elsewhere", "pomuru.dat"}));
+    EXPECT_EQ(sortedEntries(dir.path() / "elsewhere"), Names{"tank.dat"});
 }
 
 TEST(ReplaceFileSafely, ALinkToAFileNotYetMadeMakesIt) {
@@ -240,7 +231,7 @@ TEST(ReplaceFileSafely, MissingFolderSaysMissing) {
     EXPECT_FALSE(platform::replaceFileSafely(dir.file("no/pomuru.dat"), "new\r\n", error));
     EXPECT_EQ(error.cause, FileCause::Missing);
     EXPECT_NE(error.message.find(dir.file("no/pomuru.dat")), std::string::npos) << error.message;
-    EXPECT_TRUE(entries(dir.path()).empty());
+    EXPECT_TRUE(sortedEntries(dir.path()).empty());
 }
 
 // Lowers the largest file this process may write, which holds for root too, so a write fails
@@ -281,7 +272,7 @@ TEST(ReplaceFileSafely, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(error.cause, FileCause::DiskFull) << error.message;
     EXPECT_NE(error.message.find(dir.file("pomuru.dat")), std::string::npos) << error.message;
     EXPECT_EQ(dir.read("pomuru.dat"), old);
-    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});  // the half-written file is gone
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});  // the half-written file is gone
 }
 
 // A folder that takes no new file, holding a tank file that `writable` says may be written.
@@ -319,7 +310,7 @@ TEST(ReplaceFileSafely, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
               }),
               0);
     EXPECT_EQ(locked.dir.read("locked/pomuru.dat"), "s\r\n");  // shorter: the rest is cut off
-    EXPECT_EQ(entries(locked.folder()), Names{"pomuru.dat"});
+    EXPECT_EQ(sortedEntries(locked.folder()), Names{"pomuru.dat"});
 }
 
 TEST(ReplaceFileSafely, AFolderAndFileThatTakeNothingSayNoPermission) {
@@ -351,7 +342,33 @@ TEST(ReplaceFileSafely, AReadOnlyFileInAWritableFolderStaysAsItWas) {
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(cause, static_cast<int>(FileCause::NoPermission));
     EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
-    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
+}
+
+// Even root, whom the access check lets write anything, keeps a file without write bits as it is.
+TEST(ReplaceFileSafely, AFileWithoutWriteBitsStaysForAnyUser) {
+    TempDir dir;
+    dir.write("pomuru.dat", "old\r\n");
+    fs::permissions(dir.file("pomuru.dat"), fs::perms::owner_read | fs::perms::others_read);
+    FileError error;
+    EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error));
+    EXPECT_EQ(error.cause, FileCause::NoPermission) << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
+}
+
+TEST(ReplaceFileSafely, NeverOverwritingMakesAMissingFileButLeavesOneThatIsThere) {
+    TempDir dir;
+    FileError error;
+    ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error,
+                                            platform::Overwrite::Never))
+        << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "new\r\n");
+    EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "newer\r\n", error,
+                                             platform::Overwrite::Never));
+    EXPECT_EQ(error.cause, FileCause::Occupied) << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "new\r\n");
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
 }
 
 TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
@@ -359,12 +376,73 @@ TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
     std::string big(3 * 1024 * 1024, 'x');
     big[big.size() - 1] = 'z';
     dir.write("pomuru.dat", big);
-    dir.write("pomuru.dat.broken", "an older broken file");
     FileError error;
     ASSERT_TRUE(platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
         << error.message;
     EXPECT_EQ(dir.read("pomuru.dat.broken"), big);
-    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat.broken"});
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat.broken"});
+}
+
+// Whatever stands at the kept name, a file, a link or a folder, stays; so does the tank file.
+TEST(KeepFileAs, NeverReplacesWhatIsAtTheKeptName) {
+    struct Case {
+        const char* name;
+        bool tankIsALink;
+        void (*make)(const TempDir& dir);
+    };
+    const Case cases[] = {
+        {"OlderKeptFile", false,
+         [](const TempDir& dir) { dir.write("pomuru.dat.broken", "an older broken file"); }},
+        {"OlderKeptFileBesideALink", true,
+         [](const TempDir& dir) { dir.write("pomuru.dat.broken", "an older broken file"); }},
+        {"Link", false,
+         [](const TempDir& dir) {
+             fs::create_symlink("elsewhere", dir.file("pomuru.dat.broken"));
+         }},
+        {"Folder", false,
+         [](const TempDir& dir) { fs::create_directory(dir.file("pomuru.dat.broken")); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write(c.tankIsALink ? "tank.dat" : "pomuru.dat", "unreadable");
+        if (c.tankIsALink) {
+            fs::create_symlink("tank.dat", dir.file("pomuru.dat"));
+        }
+        c.make(dir);
+        const Names before = sortedEntries(dir.path());
+        FileError error;
+        EXPECT_FALSE(
+            platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
+            << c.name;
+        EXPECT_EQ(error.cause, FileCause::Occupied) << c.name << ": " << error.message;
+        EXPECT_EQ(sortedEntries(dir.path()), before) << c.name;
+        EXPECT_EQ(dir.read("pomuru.dat"), "unreadable") << c.name;
+        if (fs::is_regular_file(fs::symlink_status(dir.file("pomuru.dat.broken")))) {
+            EXPECT_EQ(dir.read("pomuru.dat.broken"), "an older broken file") << c.name;
+        }
+    }
+}
+
+TEST(KeepFileAside, TakesTheDatedNameWhereThePlainOneIsTakenAndANumberAfterThat) {
+    TempDir dir;
+    dir.write("pomuru.dat.broken", "the oldest");
+    std::vector<std::string> kept;
+    for (const char* contents : {"second", "third"}) {
+        dir.write("pomuru.dat", contents);
+        FileError error;
+        const auto name = platform::keepFileAside(dir.file("pomuru.dat"), ".broken", error);
+        ASSERT_TRUE(name) << error.message;
+        kept.push_back(fs::path(*name).filename().string());
+        EXPECT_EQ(dir.read(kept.back()), contents);
+    }
+    EXPECT_EQ(dir.read("pomuru.dat.broken"), "the oldest");
+    // "-YYYYMMDD-HHMMSS": within the same second the second one gets "-2".
+    ASSERT_EQ(kept[0].size(), std::string("pomuru.dat.broken-20261225-034500").size()) << kept[0];
+    EXPECT_EQ(kept[0].substr(0, 18), "pomuru.dat.broken-");
+    EXPECT_TRUE(kept[1] == kept[0] + "-2" ||
+                (kept[1].size() == kept[0].size() && kept[1] != kept[0]))
+        << kept[0] << " " << kept[1];
+    EXPECT_FALSE(fs::exists(dir.file("pomuru.dat")));
 }
 
 TEST(KeepFileAs, ALinkIsKeptAndItsTargetCopied) {
@@ -378,7 +456,7 @@ TEST(KeepFileAs, ALinkIsKeptAndItsTargetCopied) {
     EXPECT_EQ(dir.read("pomuru.dat.broken"), contents);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
     EXPECT_EQ(dir.read("tank.dat"), contents);
-    EXPECT_EQ(entries(dir.path()), (Names{"pomuru.dat", "pomuru.dat.broken", "tank.dat"}));
+    EXPECT_EQ(sortedEntries(dir.path()), (Names{"pomuru.dat", "pomuru.dat.broken", "tank.dat"}));
 }
 
 TEST(RemoveUnfinishedReplacements, RemovesOnlyWhatASaveLeaves) {
@@ -398,7 +476,7 @@ TEST(RemoveUnfinishedReplacements, RemovesOnlyWhatASaveLeaves) {
     dir.write("pomuru.dat.saving-000000", "x");
     const auto removed = platform::removeUnfinishedReplacements(dir.file("pomuru.dat"));
     EXPECT_EQ(removed.size(), 2u);
-    EXPECT_EQ(entries(dir.path()), kept);
+    EXPECT_EQ(sortedEntries(dir.path()), kept);
 }
 
 TEST(RemoveUnfinishedReplacements, ClearsWhatASaveKilledMidWayLeft) {
@@ -416,9 +494,9 @@ TEST(RemoveUnfinishedReplacements, ClearsWhatASaveKilledMidWayLeft) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(entries(dir.path()).size(), 2u) << "the killed save left its file";
+    ASSERT_EQ(sortedEntries(dir.path()).size(), 2u) << "the killed save left its file";
     EXPECT_EQ(platform::removeUnfinishedReplacements(dir.file("pomuru.dat")).size(), 1u);
-    EXPECT_EQ(entries(dir.path()), Names{"pomuru.dat"});
+    EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
     EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
 }
 

@@ -22,7 +22,8 @@ constexpr const char* kErrFile = ".child-stderr";
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                           const TempDir& dir, const std::vector<std::string>& environment)
+                           const TempDir& dir, const std::vector<std::string>& environment,
+                           bool errorToAGonePipe)
     : dir_(dir) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) {
@@ -54,13 +55,24 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    int gonePipe[2] = {-1, -1};
+    if (errorToAGonePipe && ::pipe2(gonePipe, O_CLOEXEC) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, gonePipe[1], 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         pid_ = pid;
     }
     posix_spawn_file_actions_destroy(&actions);
+    // Both ends close here, so the child's standard error has no reader from the start.
+    for (const int fd : gonePipe) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
 }
 
 ChildProcess::~ChildProcess() {
@@ -68,6 +80,18 @@ ChildProcess::~ChildProcess() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
+}
+
+bool ChildProcess::running() {
+    if (pid_ <= 0) {
+        return false;
+    }
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == 0) {
+        return true;
+    }
+    pid_ = -1;
+    return false;
 }
 
 void ChildProcess::signal(int signalNumber) const {

@@ -14,15 +14,18 @@ class ChildProcess {
   public:
     // Starts `program` with `args` in `dir`, standard output and error caught in files there;
     // `environment` entries ("NAME=value") are added to the test's own, replacing those of the same
-    // name.
+    // name. With `errorToAGonePipe`, standard error is a pipe whose reader has gone instead.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                 const TempDir& dir, const std::vector<std::string>& environment = {});
+                 const TempDir& dir, const std::vector<std::string>& environment = {},
+                 bool errorToAGonePipe = false);
     // A child still running is killed.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // Started and not yet ended (a child that ended is waited for here).
+    bool running();
     pid_t pid() const { return pid_; }
     void signal(int signalNumber) const;
     // Waits for the child to end, killing it after `seconds`; its exit status, or -1 when it did

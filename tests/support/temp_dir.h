@@ -1,12 +1,14 @@
 // A temporary directory of a test's own, removed with everything in it when the test ends.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pomuru::testing {
 
@@ -42,5 +44,15 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// The names in the folder `dir`, sorted.
+inline std::vector<std::string> sortedEntries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace pomuru::testing

@@ -207,29 +207,6 @@ std::string managerName(WindowManager manager) {
     return commandFor(manager).argv.front();
 }
 
-bool holdsFor(const std::function<bool()>& holds, std::chrono::milliseconds period) {
-    const auto end = Clock::now() + period;
-    bool held = true;
-    waitUntil(
-        [&] {
-            held = holds();
-            return !held || Clock::now() >= end;
-        },
-        period + std::chrono::seconds(5));
-    return held;
-}
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 XDesktop::XDesktop(int width, int height, WindowManager manager) : manager_(manager) {
     // A display number already taken ends the server; one on another number is started then.
     bool answers = false;

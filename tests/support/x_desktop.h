@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/waiting.h"
 
 namespace pomuru::testing {
 
@@ -120,32 +121,5 @@ class XDesktop {
     std::string whyNot_;
     std::string display_;
 };
-
-// Polls `done` every 20 ms until it holds or `timeout` passes; whether it held.
-bool waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
-// Polls `holds` every 20 ms for `period`; whether it held at every poll (false at the first that
-// it did not): a window that must stay where it stands, not a wait for something to happen.
-bool holdsFor(const std::function<bool()>& holds, std::chrono::milliseconds period);
-// Polls `read` until its value has stayed the same for `quiet`, or `timeout` passes; the last
-// value read. For what the manager may still change a moment after it looks done.
-template <typename Value>
-Value settledValue(const std::function<Value()>& read, std::chrono::milliseconds quiet,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-    using Clock = std::chrono::steady_clock;
-    Value last = read();
-    auto since = Clock::now();
-    waitUntil(
-        [&] {
-            Value now = read();
-            if (!(now == last)) {
-                last = std::move(now);
-                since = Clock::now();
-            }
-            return Clock::now() - since >= quiet;
-        },
-        timeout);
-    return last;
-}
 
 }  // namespace pomuru::testing

@@ -5,6 +5,7 @@
 #include "model/item_kinds.h"
 #include "model/tank_layout.h"
 #include "tank_window_fixture.h"
+#include "ui/file_failure_text.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {
@@ -68,7 +69,8 @@ TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
     // The tank line is complete, the item lines stop early.
     startWithFile("500,50,5,100,100,7,8,99,#FALSE#,#FALSE#,1\r\n0,0,0\r\n");
     ASSERT_EQ(messages.asked().size(), 1u);
-    EXPECT_EQ(messages.asked()[0].prompt, ui::text::kReadFailed);
+    EXPECT_EQ(messages.asked()[0].prompt, std::string(ui::text::kReadFailed) + "\r" +
+                                              ui::withName(ui::text::kKeptAs, "pomuru.dat.broken"));
     expectFreshTank(form());
     EXPECT_EQ(state().speedx, 7);
     EXPECT_EQ(state().speedy, 8);

@@ -1,13 +1,19 @@
 // The tank window's side of keeping the tank: one window per tank file, endings nobody watches
 // never ask, a failed store is told in Japanese, and the autosave changes nothing.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "persist/datafile.h"
 #include "support/hooked_messages.h"
+#include "support/unprivileged.h"
 #include "tank_window_fixture.h"
 #include "ui/exit_status.h"
 #include "ui/file_failure_text.h"
@@ -104,7 +110,7 @@ TEST(TankSafetyHooked, AnEndDuringStartUpsBoxStoresNothing) {
     platform::QtToolkit toolkit(&messages);
     ui::Form1 form(toolkit, dir.file("pomuru.dat"));
     messages.whileAsked = [&](std::string_view prompt) {
-        if (prompt == ui::text::kReadFailed) {
+        if (prompt.starts_with(ui::text::kReadFailed)) {
             form.finishUnattended();
         }
     };
@@ -174,6 +180,248 @@ TEST(FailureReason, EveryCommonCauseHasJapaneseWordsAndTheRestTheSystemsText) {
     EXPECT_EQ(ui::failureReason({FileCause::Other, "cannot write x: Oops", "Oops"}), "Oops");
 }
 
+// What the start-up box and the end made of an unreadable tank file, seen from outside.
+struct UnreadableOutcome {
+    std::vector<std::string> prompts;  // every box, in order
+    bool ended = false;
+};
+
+// An unreadable tank file in a folder made some way: the start-up box's lines, then the end
+// command, and what the folder holds afterwards.
+struct UnreadableCase {
+    const char* name;
+    void (*prepare)(const TempDir& dir);
+    bool asUnprivileged;         // as a user for whom permissions hold
+    rlim_t fileSizeLimit;        // 0: none; else writes past it fail as on a full disk
+    bool movedAwayBeforeTheEnd;  // the user moves the file away while the tank runs
+    void (*check)(const TempDir& dir, const UnreadableOutcome& outcome);
+    friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr const char* kUnreadable = "not a tank, but someone's only copy\r\n";
+
+std::string startPrompt(std::string_view line) {
+    return std::string(ui::text::kReadFailed) + "\r" + std::string(line);
+}
+
+std::string notKeptPrompt(std::string_view reason) {
+    return startPrompt(std::string(ui::text::kNotKept) + "\r" + std::string(reason) + "\r" +
+                       std::string(ui::text::kNotKeptAdvice));
+}
+
+std::vector<std::string> keptNames(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("pomuru.dat.broken-")) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Runs start-up and the end command, as the row says, and returns the boxes shown. The window
+// may run in a child process (another user, a file size limit), so the boxes come back in a file.
+UnreadableOutcome runUnreadable(const UnreadableCase& c, const TempDir& dir) {
+    TempDir results;
+    if (c.asUnprivileged) {
+        giveToUnprivileged(results.path());
+    }
+    const std::string resultFile = results.file("prompts");
+    const auto body = [&] {
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        if (c.fileSizeLimit != 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.fileSizeLimit, before.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        platform::ScriptedMessages messages;
+        platform::QtToolkit toolkit(&messages);
+        {
+            ui::Form1 form(toolkit, dir.file("pomuru.dat"));
+            form.Form_Load();
+            if (c.movedAwayBeforeTheEnd) {
+                fs::rename(dir.file("pomuru.dat"), dir.file("moved-away"));
+            }
+            form.finish_Click();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::ofstream out(resultFile, std::ios::binary);
+        for (const auto& asked : messages.asked()) {
+            out << asked.prompt << '\0';
+        }
+        out << (toolkit.endRequested() ? "ended" : "running");
+        return out ? 0 : 1;
+    };
+    UnreadableOutcome outcome;
+    if (c.asUnprivileged ? asUnprivileged(body) != 0 : body() != 0) {
+        ADD_FAILURE() << "the window did not run";
+        return outcome;
+    }
+    const std::string all = results.read("prompts");
+    std::size_t from = 0;
+    for (std::size_t zero = all.find('\0'); zero != std::string::npos;
+         zero = all.find('\0', from)) {
+        outcome.prompts.push_back(all.substr(from, zero - from));
+        from = zero + 1;
+    }
+    outcome.ended = all.substr(from) == "ended";
+    return outcome;
+}
+
+// The folder where only its owner, the user without rights, may add files.
+void folderTakingNoNewFile(const TempDir& dir) {
+    giveToUnprivileged(dir.file("pomuru.dat"));
+    fs::permissions(dir.file("pomuru.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+}
+
+const UnreadableCase kUnreadableCases[] = {
+    {"KeptAsBroken", [](const TempDir& dir) { dir.write("pomuru.dat", kUnreadable); }, false, 0,
+     false,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         ASSERT_EQ(o.prompts.size(), 1u);
+         EXPECT_EQ(o.prompts[0], startPrompt(ui::withName(ui::text::kKeptAs, "pomuru.dat.broken")));
+         EXPECT_EQ(dir.read("pomuru.dat.broken"), kUnreadable);
+         EXPECT_EQ(dir.read("pomuru.dat").substr(0, 4), "200,") << "a fresh tank is stored";
+     }},
+    {"AnOlderKeptCopyStays",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", kUnreadable);
+         dir.write("pomuru.dat.broken", "kept from an earlier start");
+     },
+     false, 0, false,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         EXPECT_EQ(dir.read("pomuru.dat.broken"), "kept from an earlier start");
+         const auto kept = keptNames(dir);
+         ASSERT_EQ(kept.size(), 1u);
+         EXPECT_EQ(dir.read(kept[0]), kUnreadable);
+         ASSERT_EQ(o.prompts.size(), 1u);
+         EXPECT_EQ(o.prompts[0], startPrompt(ui::withName(ui::text::kKeptAs, kept[0])));
+         EXPECT_EQ(dir.read("pomuru.dat").substr(0, 4), "200,");
+     }},
+    {"KeptNameTakenByAFolder",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", kUnreadable);
+         fs::create_directory(dir.file("pomuru.dat.broken"));
+     },
+     false, 0, false,
+     [](const TempDir& dir, const UnreadableOutcome&) {
+         EXPECT_TRUE(fs::is_directory(dir.file("pomuru.dat.broken")));
+         const auto kept = keptNames(dir);
+         ASSERT_EQ(kept.size(), 1u);
+         EXPECT_EQ(dir.read(kept[0]), kUnreadable);
+     }},
+    {"FolderTakesNoNewFileWhileTheTankIsWritable",
+     [](const TempDir& dir) {
+         dir.write("pomuru.dat", kUnreadable);
+         folderTakingNoNewFile(dir);
+     },
+     true, 0, false,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         fs::permissions(dir.path(), fs::perms::owner_all);
+         EXPECT_EQ(dir.read("pomuru.dat"), kUnreadable) << "written over";
+         ASSERT_EQ(o.prompts.size(), 2u);
+         EXPECT_EQ(o.prompts[0], notKeptPrompt(ui::text::kCauseNoPermission));
+         EXPECT_EQ(o.prompts[1], std::string(ui::text::kSaveFailed) + "\r" +
+                                     std::string(ui::text::kCauseOccupied));
+         EXPECT_TRUE(o.ended);
+         EXPECT_TRUE(keptNames(dir).empty());
+     }},
+    {"FullDiskUnderALinkedTarget",
+     [](const TempDir& dir) {
+         fs::create_directory(dir.file("disk"));
+         dir.write("disk/tank.dat", std::string(100000, 'x'));
+         fs::create_symlink("disk/tank.dat", dir.file("pomuru.dat"));
+     },
+     false, 50000, false,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         EXPECT_EQ(dir.read("disk/tank.dat"), std::string(100000, 'x')) << "written over";
+         EXPECT_TRUE(fs::is_symlink(dir.file("pomuru.dat")));
+         ASSERT_FALSE(o.prompts.empty());
+         EXPECT_EQ(o.prompts[0], notKeptPrompt(ui::text::kCauseDiskFull));
+         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.broken")));
+     }},
+    {"MovedAwayByTheUserLetsTheTankBeStored",
+     [](const TempDir& dir) {
+         fs::create_directory(dir.file("disk"));
+         dir.write("disk/tank.dat", std::string(100000, 'x'));
+         fs::create_symlink("disk/tank.dat", dir.file("pomuru.dat"));
+     },
+     false, 50000, true,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         EXPECT_EQ(dir.read("disk/tank.dat"), std::string(100000, 'x'));
+         EXPECT_TRUE(fs::is_symlink(dir.file("moved-away")));
+         ASSERT_EQ(o.prompts.size(), 1u) << "the end asked something";
+         EXPECT_FALSE(fs::is_symlink(dir.file("pomuru.dat")));
+         EXPECT_EQ(dir.read("pomuru.dat").substr(0, 4), "200,") << "the fresh tank is stored";
+     }},
+};
+
+class UnreadableTank : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableTank, IsNeverWrittenOverNorAKeptCopyReplaced) {
+    const UnreadableCase& c = GetParam();
+    TempDir dir;
+    if (c.asUnprivileged) {
+        giveToUnprivileged(dir.path());
+    }
+    c.prepare(dir);
+    const UnreadableOutcome outcome = runUnreadable(c, dir);
+    c.check(dir, outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnreadableTank, ::testing::ValuesIn(kUnreadableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A second start that reaches the running tank ends quietly; one that cannot says the tank is in
+// use; a folder that takes no lock is said at start-up and the tank still runs.
+TEST_F(TankSafety, ASecondStartForwardsOrIsRefusedAndALockThatCannotBeTakenIsSaid) {
+    startWithFile(freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0"));
+    std::string heldId;
+    struct Case {
+        const char* name;
+        bool reached;
+        std::size_t boxes;
+    };
+    for (const Case c : {Case{"Reached", true, 0}, Case{"NotReached", false, 1}}) {
+        messages.clear();
+        platform::QtToolkit otherToolkit(&messages);
+        ui::Form1 second(otherToolkit, dataFile());
+        std::string askedWith;
+        second.forwardToRunning = [&](const std::string& id) {
+            askedWith = id;
+            return c.reached;
+        };
+        second.onTankHeld = [&](const std::string&) { ADD_FAILURE() << "the second held it"; };
+        second.Form_Load();
+        EXPECT_EQ(messages.asked().size(), c.boxes) << c.name;
+        EXPECT_TRUE(otherToolkit.endRequested()) << c.name;
+        EXPECT_FALSE(askedWith.empty()) << c.name;
+        second.Show();
+        EXPECT_FALSE(second.window->Visible()) << c.name;
+    }
+    form().finish_Click();
+
+    TempDir closed;
+    fs::permissions(closed.path(),
+                    fs::perms::owner_all | fs::perms::others_exec | fs::perms::others_write);
+    const int outcome = asUnprivileged([&] {
+        platform::ScriptedMessages boxes;
+        platform::QtToolkit unlockedToolkit(&boxes);
+        ui::Form1 unlocked(unlockedToolkit, closed.file("pomuru.dat"));
+        unlocked.Form_Load();
+        return !boxes.asked().empty() && boxes.asked()[0].prompt == ui::text::kLockNotPossible &&
+                       !unlockedToolkit.endRequested()
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(outcome, 0);
+}
+
 TEST_F(TankSafety, AutosaveStoresTheTankAndChangesNothing) {
     startWithFile(freshTankFile("321,5,0,1000,900,,,,#TRUE#,#FALSE#,0"));
     form().setsuiryu(3);
@@ -210,9 +458,8 @@ TEST_F(TankSafety, AutosaveStoresTheTankAndChangesNothing) {
     }
     EXPECT_TRUE(messages.asked().empty());
     EXPECT_FALSE(toolkit.endRequested());
-    EXPECT_TRUE(fs::exists(dir.file("pomuru.dat.lock")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2)
-        << "only the tank and its lock";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1)
+        << "only the tank: the lock leaves no file";
 }
 
 TEST_F(TankSafety, AFailedAutosaveAsksNothingAndTriesAgain) {

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 
+#include "model/item_kinds.h"
+
 namespace pomuru::assets {
 
 inline constexpr int kSheetWidth = 118;
@@ -11,11 +13,15 @@ inline constexpr int kSheetHeight = 80;
 
 // Regions of the sheet, in sheet pixels. The platform bar is drawn on past its copied width,
 // to column 116; the rest of the sheet stays white.
-inline constexpr QRect kGreenPlantRegion{0, 0, 16, 80};
-inline constexpr QRect kRedPlantRegion{16, 0, 16, 80};
-inline constexpr QRect kStoneRegion{32, 0, 60, 60};
-inline constexpr QRect kPlatformRegion{32, 60, 80, 10};
-inline constexpr QRect kPlatformBar{32, 60, 85, 10};
+constexpr QRect sheetRegion(int kind) {
+    const SpriteRegion& r = itemKind(kind).sprite;
+    return QRect(r.sheetLeft, r.sheetTop, r.width, r.height);
+}
+inline constexpr QRect kGreenPlantRegion = sheetRegion(kGreenPlant);
+inline constexpr QRect kRedPlantRegion = sheetRegion(kRedPlant);
+inline constexpr QRect kStoneRegion = sheetRegion(kStone);
+inline constexpr QRect kPlatformRegion = sheetRegion(kPlatform);
+inline constexpr QRect kPlatformBar{kPlatformRegion.topLeft(), QSize(85, kPlatformRegion.height())};
 
 // White is see-through under the AND, so everything outside the pictures is white.
 QImage spriteSheet();

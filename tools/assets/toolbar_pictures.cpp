@@ -3,6 +3,8 @@
 
 #include "pixel_map.h"
 
+#include "model/item_kinds.h"
+
 namespace pomuru::assets {
 namespace {
 
@@ -224,6 +226,11 @@ QImage flowToggle() {
          {'o', QColor(130, 100, 0)}});
 }
 
+QString nameOf(int kind) {
+    const std::string_view name = itemKind(kind).toolbarPicture;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 }  // namespace
 
 std::vector<ToolbarPicture> toolbarPictures() {
@@ -231,14 +238,14 @@ std::vector<ToolbarPicture> toolbarPictures() {
     return {
         {"hiryo.bmp", fertilizerBag()},
         {"mizukae.bmp", pouringBucket()},
-        {"suiryuki0.bmp", flowRight},
-        {"suiryuki1.bmp", turnedClockwise(flowRight, 1)},
-        {"suiryuki2.bmp", turnedClockwise(flowRight, 2)},
-        {"suiryuki3.bmp", turnedClockwise(flowRight, 3)},
-        {"suiryuki4.bmp", greenPlant()},
-        {"suiryuki5.bmp", redPlant()},
-        {"suiryuki6.bmp", platformBar()},
-        {"suiryuki7.bmp", stone()},
+        {nameOf(kFlowRight), flowRight},
+        {nameOf(kFlowDown), turnedClockwise(flowRight, 1)},
+        {nameOf(kFlowLeft), turnedClockwise(flowRight, 2)},
+        {nameOf(kFlowUp), turnedClockwise(flowRight, 3)},
+        {nameOf(kGreenPlant), greenPlant()},
+        {nameOf(kRedPlant), redPlant()},
+        {nameOf(kPlatform), platformBar()},
+        {nameOf(kStone), stone()},
         {"suiryuon.bmp", flowToggle()},
     };
 }

@@ -457,4 +457,15 @@ void QtWindow::applyMenuFont() {
     menuBarChanged();
 }
 
+void QtWindow::bringToFront() {
+    if (!widget_->isVisible()) {
+        return;
+    }
+    if (widget_->isMinimized()) {
+        widget_->showNormal();
+    }
+    widget_->raise();
+    widget_->activateWindow();
+}
+
 }  // namespace pomuru::platform

@@ -68,6 +68,7 @@ class QtWindow : public Window {
     bool Visible() const override;
     void Show() override;
     void Hide() override;
+    void bringToFront() override;
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
 

@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 
+#include "platform/posix/descriptor.h"
+#include "platform/posix/file_paths.h"
 #include "platform/text_file.h"
 
 namespace pomuru::platform {
@@ -22,142 +26,10 @@ constexpr std::string_view kTempInfix = ".saving-";
 constexpr std::size_t kTempLetters = 6;
 constexpr std::string_view kTempAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// A chain of links longer than this is taken for a loop.
-constexpr int kLongestLinkChain = 40;
 constexpr std::size_t kCopyChunk = 64 * 1024;
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void adopt(int fd) {
-        reset();
-        fd_ = fd;
-    }
-    // Closes now; a close that fails can be a late write error (a full disk over the network).
-    bool reset() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-FileCause causeOf(int error) {
-    switch (error) {
-        case ENOENT:
-            return FileCause::Missing;
-        case EACCES:
-        case EPERM:
-            return FileCause::NoPermission;
-        case EROFS:
-            return FileCause::ReadOnlyFileSystem;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            return FileCause::DiskFull;
-        case EISDIR:
-            return FileCause::FolderInTheWay;
-        case ENXIO:
-        case ENODEV:
-        case ELOOP:
-            return FileCause::NotRegularFile;
-        default:
-            return FileCause::Other;
-    }
-}
-
-FileError systemError(std::string_view what, const std::string& path, int error) {
-    FileError e;
-    e.cause = causeOf(error);
-    e.systemText = std::strerror(error);
-    e.message = std::string(what) + " " + path + ": " + e.systemText;
-    return e;
-}
-
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a FIFO";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISLNK(mode)) {
-        return "a link to nothing";
-    }
-    return "not a regular file";
-}
-
-FileError notRegular(std::string_view what, const std::string& path, mode_t mode) {
-    FileError e;
-    e.cause = S_ISDIR(mode) ? FileCause::FolderInTheWay : FileCause::NotRegularFile;
-    e.systemText = kindOf(mode);
-    e.message = std::string(what) + " " + path + ": it is " + e.systemText;
-    return e;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a write to `path` changes: `path` itself, or the end of its chain of links. `exists`
-// says whether it is there; it is a regular file then.
-bool resolveTarget(const std::string& path, std::string_view what, std::string& target,
-                   bool& exists, FileError& error) {
-    std::string current = path;
-    for (int step = 0; step <= kLongestLinkChain; ++step) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0) {
-            // A file not made yet, or a link to one: it is made where the link points.
-            if (errno == ENOENT) {
-                target = current;
-                exists = false;
-                return true;
-            }
-            error = systemError(what, path, errno);
-            return false;
-        }
-        if (S_ISREG(st.st_mode)) {
-            target = current;
-            exists = true;
-            return true;
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            error = notRegular(what, path, st.st_mode);
-            return false;
-        }
-        std::array<char, 4096> link{};
-        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size() - 1);
-        if (length < 0) {
-            error = systemError(what, path, errno);
-            return false;
-        }
-        const std::string next(link.data(), static_cast<std::size_t>(length));
-        current = (!next.empty() && next.front() == '/') ? next : folderOf(current) + "/" + next;
-    }
-    error = systemError(what, path, ELOOP);
-    return false;
-}
+// Where even the dated name of a kept file is taken (two failures in one second), a number is
+// added, up to this.
+constexpr int kKeptNumbers = 99;
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -174,6 +46,23 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Renames `from` to `to` unless something is at `to`: errno on failure (EEXIST then), 0 on success.
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // A file system without that flag: a second name, made only where none is, then the old one
+    // goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
+
 // Makes a rename itself survive a crash; the new file is in place whatever this says.
 void syncFolder(const std::string& folder) {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -182,7 +71,8 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-// A new file beside `target` that becomes `target` on commit(), and vanishes otherwise.
+// A new file beside `target` that becomes `target` on commit(), and vanishes otherwise. Its
+// temporary name is `tempBase` with kTempInfix and letters, in the folder `tempBase` names.
 class Replacement {
   public:
     ~Replacement() {
@@ -194,11 +84,14 @@ class Replacement {
 
     // Errno on failure, 0 on success.
     int begin(const std::string& target, const struct stat* existing) {
+        return begin(target, target, existing);
+    }
+    int begin(const std::string& target, const std::string& tempBase, const struct stat* existing) {
         target_ = target;
         std::random_device seed;
         std::uniform_int_distribution<std::size_t> letter(0, kTempAlphabet.size() - 1);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = target + std::string(kTempInfix);
+            std::string name = tempBase + std::string(kTempInfix);
             for (std::size_t i = 0; i < kTempLetters; ++i) {
                 name += kTempAlphabet[letter(seed)];
             }
@@ -222,13 +115,17 @@ class Replacement {
 
     int fd() const { return fd_.get(); }
 
-    // Errno on failure, 0 on success.
-    int commit() {
+    // Errno on failure, 0 on success; EEXIST when `overwrite` is Never and the target is there.
+    int commit(Overwrite overwrite = Overwrite::Allowed) {
         // The contents must be on disk before the rename can make them the file.
         if (::fsync(fd_.get()) != 0 || !fd_.reset()) {
             return errno;
         }
-        if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
+        if (overwrite == Overwrite::Never) {
+            if (const int failed = renameWithoutReplacing(tempPath_, target_)) {
+                return failed;
+            }
+        } else if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
             return errno;
         }
         tempPath_.clear();
@@ -279,6 +176,20 @@ int openRegular(const std::string& path, std::string_view what, FileError& error
     return fd;
 }
 
+FileError occupied(const std::string& path) {
+    FileError e = systemError("will not write over", path, EEXIST);
+    e.cause = FileCause::Occupied;
+    return e;
+}
+
+FileError readOnly(const std::string& path) {
+    FileError e;
+    e.cause = FileCause::NoPermission;
+    e.systemText = "it is read-only";
+    e.message = "cannot write " + path + ": " + e.systemText;
+    return e;
+}
+
 }  // namespace
 
 std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit, FileError& error) {
@@ -309,7 +220,8 @@ std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit,
     return head;
 }
 
-bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error) {
+bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error,
+                       Overwrite overwrite) {
     std::string target;
     bool exists = false;
     if (!resolveTarget(path, "cannot write", target, exists, error)) {
@@ -319,14 +231,24 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
     if (exists && ::stat(target.c_str(), &st) != 0) {
         exists = false;
     }
-    // A file made read-only is a tank someone wants kept as it is.
+    if (exists && overwrite == Overwrite::Never) {
+        error = occupied(path);
+        return false;
+    }
+    // A file made read-only is a tank someone wants kept as it is. Its mode bits say so even to
+    // root, whom the access check lets write anything.
+    if (exists && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        error = readOnly(path);
+        return false;
+    }
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         error = systemError("cannot write", path, errno);
         return false;
     }
     Replacement replacement;
     if (const int failed = replacement.begin(target, exists ? &st : nullptr)) {
-        if ((failed == EACCES || failed == EPERM) && exists && writeInPlace(target, contents)) {
+        if ((failed == EACCES || failed == EPERM) && exists && overwrite == Overwrite::Allowed &&
+            writeInPlace(target, contents)) {
             return true;
         }
         error = systemError("cannot write", path, failed);
@@ -336,8 +258,10 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
         error = systemError("cannot write", path, errno);
         return false;
     }
-    if (const int failed = replacement.commit()) {
-        error = systemError("cannot replace", path, failed);
+    if (const int failed = replacement.commit(overwrite)) {
+        error = failed == EEXIST && overwrite == Overwrite::Never
+                    ? occupied(path)
+                    : systemError("cannot replace", path, failed);
         return false;
     }
     return true;
@@ -349,22 +273,24 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
         error = systemError("cannot keep", path, errno);
         return false;
     }
+    // Whatever is at the kept name stays: it may be an older kept tank.
+    struct stat there {};
+    if (::lstat(keptPath.c_str(), &there) == 0) {
+        error = systemError("cannot keep " + path + " as", keptPath, EEXIST);
+        return false;
+    }
     if (S_ISREG(st.st_mode)) {
-        if (::rename(path.c_str(), keptPath.c_str()) != 0) {
-            error = systemError("cannot keep " + path + " as", keptPath, errno);
+        if (const int failed = renameWithoutReplacing(path, keptPath)) {
+            error = systemError("cannot keep " + path + " as", keptPath, failed);
             return false;
         }
         syncFolder(folderOf(keptPath));
         return true;
     }
-    // A link: its target is copied, so that the link still leads to the tank's place.
+    // A link: its target is copied, so that the link still leads to the tank's place. The copy's
+    // temporary name is the tank's own, so that the next start clears what a kill left.
     Descriptor source(openRegular(path, "cannot keep", error));
     if (source.get() < 0) {
-        return false;
-    }
-    std::string target;
-    bool exists = false;
-    if (!resolveTarget(keptPath, "cannot write", target, exists, error)) {
         return false;
     }
     if (::fstat(source.get(), &st) != 0) {
@@ -372,7 +298,7 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
         return false;
     }
     Replacement copy;
-    if (const int failed = copy.begin(target, &st)) {
+    if (const int failed = copy.begin(keptPath, folderOf(keptPath) + "/" + nameOf(path), &st)) {
         error = systemError("cannot write", keptPath, failed);
         return false;
     }
@@ -394,11 +320,38 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
             return false;
         }
     }
-    if (const int failed = copy.commit()) {
+    if (const int failed = copy.commit(Overwrite::Never)) {
         error = systemError("cannot write", keptPath, failed);
         return false;
     }
     return true;
+}
+
+std::optional<std::string> keepFileAside(const std::string& path, std::string_view suffix,
+                                         FileError& error) {
+    const std::string plain = path + std::string(suffix);
+    if (keepFileAs(path, plain, error)) {
+        return plain;
+    }
+    if (error.cause != FileCause::Occupied) {
+        return std::nullopt;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+    const std::string dated = plain + stamp;
+    for (int number = 1; number <= kKeptNumbers; ++number) {
+        const std::string name = number == 1 ? dated : dated + "-" + std::to_string(number);
+        if (keepFileAs(path, name, error)) {
+            return name;
+        }
+        if (error.cause != FileCause::Occupied) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> removeUnfinishedReplacements(const std::string& path) {

@@ -1,0 +1,138 @@
+// The two menu trees as they are built: captions, order, nesting, ticks, and what each item calls.
+#include <QAction>
+#include <QMenu>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_menu.h"
+#include "tank_window_fixture.h"
+#include "ui/form2.h"
+
+namespace pomuru::testing {
+namespace {
+
+// One line per item, indented by depth: the caption and, where set, checked / disabled / hidden
+// (a hidden action reads as disabled too, so that is told only for a shown one).
+void dumpActions(const QList<QAction*>& actions, int depth, std::string& out) {
+    for (const QAction* action : actions) {
+        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + action->text().toStdString();
+        if (action->isChecked()) {
+            out += " [checked]";
+        }
+        if (action->isVisible() && !action->isEnabled()) {
+            out += " [disabled]";
+        }
+        if (!action->isVisible()) {
+            out += " [hidden]";
+        }
+        out += "\n";
+        if (action->menu()) {
+            dumpActions(action->menu()->actions(), depth + 1, out);
+        }
+    }
+}
+
+std::string dumpTree(const std::vector<platform::MenuItem*>& titles) {
+    QList<QAction*> actions;
+    for (platform::MenuItem* title : titles) {
+        actions.append(dynamic_cast<platform::QtMenuItem&>(*title).action());
+    }
+    std::string out;
+    dumpActions(actions, 0, out);
+    return out;
+}
+
+class Menus : public TankWindowTest {
+  protected:
+    void SetUp() override { startWithFile(freshTankFile()); }
+};
+
+TEST_F(Menus, TankWindowsTreeAsBuilt) {
+    const auto& m = form().menu;
+    EXPECT_EQ(dumpTree({m.config, m.sewa, m.jotai, m.finish, m.version}),
+              "設定\n"
+              "  初期化\n"
+              "  表示\n"
+              "    高速\n"
+              "    中速\n"
+              "    低速(標準)\n"
+              "    低速（省略モード)\n"
+              "    水流機 [checked]\n"
+              "    アイテムアイコン [checked]\n"
+              "  ポケットモード\n"
+              "  ラージモード\n"
+              "  スペシャルモード [disabled]\n"
+              "世話\n"
+              "  水換え\n"
+              "  肥料\n"
+              "状態を見る\n"
+              "終了\n"
+              "ぽむる\n");
+}
+
+TEST_F(Menus, MiniWindowsPopUpAsBuilt) {
+    EXPECT_EQ(dumpTree({mini().menu.pomupop}),
+              "ポップアップ [hidden]\n"
+              "  設定\n"
+              "    初期化\n"
+              "    表示\n"
+              "      高速\n"
+              "      中速\n"
+              "      低速（標準）\n"
+              "      低速（省略モード）\n"
+              "      水流機 [checked]\n"
+              "    ポケットモード解除\n"
+              "  世話\n"
+              "    水換え\n"
+              "    肥料\n"
+              "  状態\n"
+              "  終了\n");
+}
+
+// Each item reaches its own handler: the effect it has on the tank or the windows.
+TEST_F(Menus, EachItemCallsItsHandler) {
+    struct Case {
+        const char* name;
+        std::function<platform::MenuItem*()> item;
+        std::function<bool()> effect;
+    };
+    ui::Form1& f = form();
+    const std::vector<Case> cases = {
+        {"main hs", [&] { return f.menu.hs; }, [&] { return state().stepcount == 10; }},
+        {"main ms", [&] { return f.menu.ms; }, [&] { return state().stepcount == 5; }},
+        {"main lss", [&] { return f.menu.lss; }, [&] { return f.Timer1->Interval() == 1000; }},
+        {"main ls", [&] { return f.menu.ls; }, [&] { return state().stepcount == 1; }},
+        {"main hiryo", [&] { return f.menu.hiryo; }, [&] { return state().fertilizer == 10; }},
+        {"main suiryu", [&] { return f.menu.suiryu; }, [&] { return !f.menu.suiryu->Checked(); }},
+        {"main Item", [&] { return f.menu.Item; }, [&] { return !f.menu.Item->Checked(); }},
+        {"mini suiryu", [&] { return mini().menu.suiryu; },
+         [&] { return f.menu.suiryu->Checked(); }},
+        {"mini hs", [&] { return mini().menu.hs; }, [&] { return state().stepcount == 10; }},
+        {"mini ms", [&] { return mini().menu.ms; }, [&] { return state().stepcount == 5; }},
+        {"mini lss", [&] { return mini().menu.lss; }, [&] { return f.Timer1->Interval() == 1000; }},
+        {"mini ls", [&] { return mini().menu.ls; }, [&] { return state().stepcount == 1; }},
+        {"mini hiryo", [&] { return mini().menu.hiryo; }, [&] { return state().fertilizer == 20; }},
+        {"mini mizukae", [&] { return mini().menu.mizukae; },
+         [&] { return state().fertilizer == 10; }},
+        {"main mizukae", [&] { return f.menu.mizukae; }, [&] { return state().fertilizer == 5; }},
+        {"main pocket", [&] { return f.menu.pocket; },
+         [&] { return mini().window->Visible() && !f.window->Visible(); }},
+        {"mini pocket", [&] { return mini().menu.pocket; },
+         [&] { return f.window->Visible() && !mini().window->Visible(); }},
+        {"main largemode", [&] { return f.menu.largemode; },
+         [&] { return mini().menu.pocket->Caption() == "ラージモード解除"; }},
+        {"mini jotai", [&] { return mini().menu.jotai; },
+         [&] { return f.form2().window->Visible(); }},
+    };
+    f.Show();
+    for (const Case& c : cases) {
+        platform::MenuItem* item = c.item();
+        ASSERT_TRUE(item->onClick) << c.name;
+        item->onClick();
+        EXPECT_TRUE(c.effect()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace pomuru::testing
