@@ -152,10 +152,7 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
 INSTANTIATE_TEST_SUITE_P(Managers, Stacking,
                          ::testing::Combine(::testing::ValuesIn(kOwnedWindows),
                                             ::testing::ValuesIn(allWindowManagers())),
-                         [](const auto& info) {
-                             return std::string(std::get<OwnedWindow>(info.param).name) + "_" +
-                                    managerName(std::get<WindowManager>(info.param));
-                         });
+                         tableRowName<OwnedWindow>);
 
 // A mode's window and its view: the view stands at the client area's left, at the bottom.
 struct ModeView {
@@ -254,10 +251,7 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
 INSTANTIATE_TEST_SUITE_P(Managers, ClientArea,
                          ::testing::Combine(::testing::ValuesIn(kModeViews),
                                             ::testing::ValuesIn(allWindowManagers())),
-                         [](const auto& info) {
-                             return std::string(std::get<ModeView>(info.param).name) + "_" +
-                                    managerName(std::get<WindowManager>(info.param));
-                         });
+                         tableRowName<ModeView>);
 
 using Taskbar = ManagedDesktopTest;
 

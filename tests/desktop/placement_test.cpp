@@ -94,13 +94,20 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
 INSTANTIATE_TEST_SUITE_P(Managers, Placement, ::testing::ValuesIn(allWindowManagers()),
                          managerRowName);
 
+// The tank window's outer rectangle once drawn and moved by the user away from the screen's corner.
+std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program) {
+    if (!program.waitUntilDrawn()) {
+        return std::nullopt;
+    }
+    program.moveWindow(kTankWindow, 150, 90);
+    return settledOuter(program, kTankWindow);
+}
+
 // The status window opens 200 twips left of and 1000 twips below the tank window's corner, under
 // every manager (it is a transient of the tank window, which some managers would centre on it).
 TEST_P(Placement, StatusWindowOpensBesideTheTankWindowsCorner) {
     ProgramOnDesktop program(desktop, TankFile{});
-    ASSERT_TRUE(program.waitUntilDrawn());
-    program.moveWindow(kTankWindow, 150, 90);
-    const auto tank = settledOuter(program, kTankWindow);
+    const auto tank = movedTankWindow(program);
     ASSERT_TRUE(tank);
     ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
@@ -111,9 +118,7 @@ TEST_P(Placement, StatusWindowOpensBesideTheTankWindowsCorner) {
 // stands beside the hidden tank window's corner, where pocket mode put the mini window.
 TEST_P(Placement, StatusWindowFromThePocketMenuOpensBesideTheHiddenTankWindowsCorner) {
     ProgramOnDesktop program(desktop, TankFile{});
-    ASSERT_TRUE(program.waitUntilDrawn());
-    program.moveWindow(kTankWindow, 150, 90);
-    const auto tank = settledOuter(program, kTankWindow);
+    const auto tank = movedTankWindow(program);
     ASSERT_TRUE(tank);
     program.chooseSetupItem(kPocketItem);
     ASSERT_TRUE(cornerAt(program, kMiniWindow, tank->x, tank->y));

@@ -136,4 +136,11 @@ inline std::string managerRowName(const ::testing::TestParamInfo<WindowManager>&
     return managerName(info.param);
 }
 
+// A test name's part for a row of a table (with a `name`) under a manager: "StatusWindow_mutter".
+template <typename Row>
+std::string tableRowName(const ::testing::TestParamInfo<std::tuple<Row, WindowManager>>& info) {
+    return std::string(std::get<Row>(info.param).name) + "_" +
+           managerName(std::get<WindowManager>(info.param));
+}
+
 }  // namespace pomuru::testing

@@ -118,6 +118,32 @@ std::string readUntil(int fd, Clock::time_point deadline, char stopAt = '\0') {
     return text;
 }
 
+// A program that reports something on its descriptor 3 once it is ready: its pid (-1 when it did
+// not start) and the first line it wrote there, without its end ("" when none came in time).
+struct Reported {
+    pid_t pid = -1;
+    std::string line;
+};
+
+Reported spawnReporting(const std::vector<std::string>& argv, const std::string& logPath,
+                        bool ownGroup, std::chrono::seconds timeout) {
+    Reported reported;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        return reported;
+    }
+    reported.pid = spawn(argv, environmentWith({}), -1, logPath, fds[1], ownGroup);
+    ::close(fds[1]);
+    if (reported.pid >= 0) {
+        const std::string text = readUntil(fds[0], Clock::now() + timeout, '\n');
+        if (text.find('\n') != std::string::npos) {
+            reported.line = text.substr(0, text.find('\n'));
+        }
+    }
+    ::close(fds[0]);
+    return reported;
+}
+
 // The number after "`label`" in a tool's output, if any.
 std::optional<int> numberAfter(const std::string& text, const std::string& label) {
     const size_t at = text.find(label);
@@ -242,34 +268,26 @@ void XDesktop::stopAll() {
 
 bool XDesktop::startServer(int width, int height) {
     whyNot_.clear();
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        whyNot_ = "cannot make a pipe for Xvfb's display number";
-        return false;
-    }
     // A display number drawn at random rather than the lowest free one: a server ending on a
     // number while the next takes it can remove the newcomer's socket as it goes.
     static std::mt19937 draw{std::random_device{}()};
     const std::string number = std::to_string(std::uniform_int_distribution<>(300, 29999)(draw));
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    // -noreset: a server that resets as its last client leaves takes no new one meanwhile.
-    server_ = spawn({"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0", screen, "-nolisten",
-                     "tcp", "-noreset"},
-                    environmentWith({}), -1, home_.file("xvfb.log"), fds[1]);
-    ::close(fds[1]);
+    // It reports the number once it listens, and ends at once when the number is taken; with
+    // -noreset it takes new clients while its last one leaves.
+    const Reported server = spawnReporting({"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0",
+                                            screen, "-nolisten", "tcp", "-noreset"},
+                                           home_.file("xvfb.log"), false, std::chrono::seconds(15));
+    server_ = server.pid;
     if (server_ < 0) {
-        ::close(fds[0]);
         whyNot_ = "Xvfb cannot be started (is it installed?)";
         return false;
     }
-    // It reports the number once it listens, and ends at once when the number is taken.
-    const std::string reported = readUntil(fds[0], Clock::now() + std::chrono::seconds(15), '\n');
-    ::close(fds[0]);
-    if (reported.find('\n') == std::string::npos) {
+    if (server.line.empty()) {
         whyNot_ = "Xvfb did not report a display: " + home_.read("xvfb.log");
         return false;
     }
-    display_ = ":" + reported.substr(0, reported.find('\n'));
+    display_ = ":" + server.line;
     return true;
 }
 
@@ -280,27 +298,19 @@ bool XDesktop::startBus() {
     std::string config = kBusConfig;
     config.replace(config.find("@DIR@"), 5, home_.path().string());
     home_.write("bus.conf", config);
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        whyNot_ = "cannot make a pipe for the bus address";
-        return false;
-    }
-    bus_ = spawn(
+    const Reported bus = spawnReporting(
         {"dbus-daemon", "--nofork", "--config-file=" + home_.file("bus.conf"), "--print-address=3"},
-        environmentWith({}), -1, home_.file("bus.log"), fds[1], true);
-    ::close(fds[1]);
+        home_.file("bus.log"), true, std::chrono::seconds(10));
+    bus_ = bus.pid;
     if (bus_ < 0) {
-        ::close(fds[0]);
         whyNot_ = "dbus-daemon cannot be started (is it installed?)";
         return false;
     }
-    const std::string address = readUntil(fds[0], Clock::now() + std::chrono::seconds(10), '\n');
-    ::close(fds[0]);
-    if (address.find('\n') == std::string::npos) {
+    if (bus.line.empty()) {
         whyNot_ = "the session bus did not report its address: " + home_.read("bus.log");
         return false;
     }
-    busAddress_ = address.substr(0, address.find('\n'));
+    busAddress_ = bus.line;
     return true;
 }
 
