@@ -234,25 +234,14 @@ std::string managerName(WindowManager manager) {
 }
 
 XDesktop::XDesktop(int width, int height, WindowManager manager) : manager_(manager) {
-    // A display number already taken ends the server; one on another number is started then.
-    bool answers = false;
-    for (int attempt = 0; attempt < 5 && !answers; ++attempt) {
-        answers =
-            startServer(width, height) && waitUntil(
-                                              [&] {
-                                                  return run({"xwininfo", "-root"}).status == 0;
-                                              },
-                                              std::chrono::seconds(3));
-        if (!answers) {
-            endGroup(server_, false);
-            if (whyNot_.empty()) {
-                whyNot_ = "Xvfb on " + display_ + " did not answer: " + home_.read("xvfb.log");
-            }
+    // A display number already taken ends the server, and a manager may be turned away by a
+    // server busy with itself; the desktop is then started anew, on another number. Nothing
+    // connects before the manager: a server whose last client leaves resets meanwhile.
+    for (int attempt = 0; attempt < 4 && !ready_; ++attempt) {
+        ready_ = startServer(width, height) && startBus() && startManager();
+        if (!ready_) {
+            stopAll();
         }
-    }
-    ready_ = answers && startBus() && startManager();
-    if (!ready_) {
-        stopAll();
     }
 }
 
@@ -273,11 +262,10 @@ bool XDesktop::startServer(int width, int height) {
     static std::mt19937 draw{std::random_device{}()};
     const std::string number = std::to_string(std::uniform_int_distribution<>(300, 29999)(draw));
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    // It reports the number once it listens, and ends at once when the number is taken; with
-    // -noreset it takes new clients while its last one leaves.
-    const Reported server = spawnReporting({"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0",
-                                            screen, "-nolisten", "tcp", "-noreset"},
-                                           home_.file("xvfb.log"), false, std::chrono::seconds(15));
+    // It reports the number once it listens, and ends at once when the number is taken.
+    const Reported server = spawnReporting(
+        {"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
+        home_.file("xvfb.log"), false, std::chrono::seconds(15));
     server_ = server.pid;
     if (server_ < 0) {
         whyNot_ = "Xvfb cannot be started (is it installed?)";
