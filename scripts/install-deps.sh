@@ -1,26 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian packages pomuru needs to build, test and run; does nothing when all are present.
+# Installs the Debian packages pomuru needs; does nothing when all are present.
+#   scripts/install-deps.sh          what building and running need (scripts/run.sh)
+#   scripts/install-deps.sh --package  and what making the .deb needs (scripts/package.sh)
+#   scripts/install-deps.sh --test     and what the tests and desktop checks need (scripts/test.sh)
 set -euo pipefail
 
-# Build and test: compiler, CMake, Qt, GoogleTest, Google Benchmark, and the X client library
-# through which windows ask the window manager for their place. Run: the Japanese gothic font the
-# windows use, Qt's Japanese texts and its Wayland plugin. The desktop checks: a private X server,
-# the window managers of the common desktops (openbox; mutter for GNOME, kwin_x11 with the frames
-# of its Breeze style for KDE Plasma, xfwm4 for XFCE) and the session bus two of them want, the
-# tools that drive and look at windows, a session manager (xsm) and the ICE key tool it runs, a
-# Wayland compositor, the desktop-file and AppStream validators, man, and what CPack needs to
-# compute the package's dependencies.
-packages=(
+# Building and running: compiler and dpkg-buildflags, CMake, Qt, GoogleTest (the build makes the
+# tests too), Google Benchmark, the X client library through which windows ask the window
+# manager for their place; the Japanese gothic font the windows use, Qt's Japanese texts and its
+# Wayland plugin.
+run_packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
     libxcb1-dev pkg-config
+    fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
+)
+
+# Making the .deb: what CPack needs to compute the package's dependencies.
+package_packages=(
+    dpkg-dev file
+)
+
+# The tests and the desktop checks: a private X server, the window managers of the common
+# desktops (openbox; mutter for GNOME, kwin_x11 with the frames of its Breeze style for KDE Plasma,
+# xfwm4 for XFCE) and the session bus two of them want, the tools that drive and look at windows,
+# a session manager (xsm) and the ICE key tool it runs, a Wayland compositor, man and the locales
+# it reads the manual pages in, and the checkers of the desktop entry, the AppStream metainfo (and
+# its composer) and the package.
+test_packages=(
     xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
     xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
     x11-session-utils
-    desktop-file-utils appstream man-db dpkg-dev file
+    man-db locales
+    desktop-file-utils appstream appstream-util appstream-compose lintian
 )
+
+# The locales the tests read and run in (with --test).
+locales=(ja_JP.UTF-8 en_US.UTF-8 de_DE.UTF-8)
+
+packages=("${run_packages[@]}")
+wanted_locales=()
+case "${1:-}" in
+    "") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --test)
+        packages+=("${package_packages[@]}" "${test_packages[@]}")
+        wanted_locales=("${locales[@]}")
+        ;;
+    *)
+        echo "usage: $0 [--package | --test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,17 +60,38 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_locales=()
+for l in "${wanted_locales[@]}"; do
+    # locale -a spells them ja_JP.utf8.
+    if ! locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8"; then
+        missing_locales+=("$l")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()
 elif command -v sudo >/dev/null 2>&1; then
     sudo=(sudo)
 else
-    echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    echo "Missing, and neither root nor sudo is available: ${missing[*]} ${missing_locales[*]}" >&2
     exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ ${#missing_locales[@]} -gt 0 ]; then
+    echo "Generating the locales: ${missing_locales[*]}"
+    for l in "${missing_locales[@]}"; do
+        # Uncomment the locale's line in /etc/locale.gen, or add it.
+        if grep -q "^# *$l UTF-8" /etc/locale.gen 2>/dev/null; then
+            "${sudo[@]}" sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+        elif ! grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null; then
+            echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    "${sudo[@]}" locale-gen
+fi

@@ -5,7 +5,7 @@ set -euo pipefail
 out=$(realpath "${1:-.}")
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-"$repo/scripts/install-deps.sh"
+"$repo/scripts/install-deps.sh" --package
 cd "$repo"
 cmake --preset release >/dev/null
 cmake --build build/release -j "$(nproc)" --target pomuru pomuru-sim >/dev/null

@@ -7,7 +7,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 program="$repo/build/release/src/app/pomuru"
 [ -x "$program" ] || { echo "build first: cmake --preset release && cmake --build build/release" >&2; exit 1; }
 for tool in Xvfb openbox xrdb xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh --test)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
