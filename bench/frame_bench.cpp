@@ -83,7 +83,8 @@ void BM_TickFrame(benchmark::State& bench) {
         if (state.speedx == 0) {
             state.speedx = 40;
         }
-        tank.form1->Timer1_Timer();
+        // As the running program ticks: the moves are painted when the handler returns.
+        tank.toolkit.runAsHandler([&] { tank.form1->Timer1_Timer(); });
         paintPending();
     }
     bench.counters["paints"] = benchmark::Counter(static_cast<double>(tank.counter.paints),

@@ -7,13 +7,13 @@ set -euo pipefail
 
 # Building and running: compiler and dpkg-buildflags, CMake, Qt, GoogleTest (the build makes the
 # tests too), Google Benchmark, the X client library through which windows ask the window
-# manager for their place; the Japanese gothic font the windows use, Qt's Japanese texts and its
-# Wayland plugin.
+# manager for their place, Qt's lrelease (the English texts are compiled into the program); the
+# Japanese gothic font the windows use, Qt's Japanese texts and its Wayland plugin.
 run_packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libxcb1-dev pkg-config
+    libxcb1-dev pkg-config qt6-l10n-tools
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
 
@@ -26,14 +26,15 @@ package_packages=(
 # desktops (openbox; mutter for GNOME, kwin_x11 with the frames of its Breeze style for KDE Plasma,
 # xfwm4 for XFCE) and the session bus two of them want, the tools that drive and look at windows,
 # a session manager (xsm) and the ICE key tool it runs, a Wayland compositor, man and the locales
-# it reads the manual pages in, and the checkers of the desktop entry, the AppStream metainfo (and
-# its composer) and the package.
+# it reads the manual pages in, the checkers of the desktop entry, the AppStream metainfo (and its
+# composer) and the package, and two more Japanese gothics every text is fitted under.
 test_packages=(
     xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
     xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
     x11-session-utils
     man-db locales
     desktop-file-utils appstream appstream-util appstream-compose lintian
+    fonts-noto-cjk fonts-vlgothic
 )
 
 # The locales the tests read and run in (with --test).

@@ -4,15 +4,16 @@
 #include <system_error>
 
 #include "platform/version.h"
+#include "program_texts.h"
 
 namespace pomuru::app {
 
 namespace {
 
-CommandLine failed(std::string why) {
+CommandLine failed(std::string_view why, std::vector<std::string> args = {}) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
-    line.error = std::move(why);
+    line.error = platform::Sentence{why, std::move(args)};
     return line;
 }
 
@@ -36,42 +37,33 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             std::string value;
             if (arg == "--dir") {
                 if (i + 1 == args.size()) {
-                    return failed("--dir needs a folder");
+                    return failed(text::kDirNeedsFolder);
                 }
                 value = args[++i];
             } else {
                 value = arg.substr(6);
             }
             if (value.empty()) {
-                return failed("--dir needs a folder");
+                return failed(text::kDirNeedsFolder);
             }
             if (line.dir) {
-                return failed("--dir given twice");
+                return failed(text::kDirTwice);
             }
             line.dir = value;
         } else if (arg.starts_with("--") && arg.size() > 2) {
-            return failed("unknown option " + arg);
+            return failed(text::kUnknownOption, {arg});
         } else {
             line.rest.push_back(arg);
         }
     }
     if (line.dir && line.dataHome) {
-        return failed("--dir and --data-home cannot be used together");
+        return failed(text::kDirWithDataHome);
     }
     return line;
 }
 
-std::string usageText() {
-    return "Usage: pomuru [--dir DIR | --data-home]\n"
-           "A small aquarium toy: raise a green water ball in a tank window.\n"
-           "\n"
-           "The tank is kept in the file pomuru.dat in the working directory.\n"
-           "\n"
-           "  --dir DIR     keep the tank in DIR (which must exist)\n"
-           "  --data-home   keep the tank in $XDG_DATA_HOME/pomuru\n"
-           "                (~/.local/share/pomuru when unset), made if missing\n"
-           "  --help        show this text and end\n"
-           "  --version     show the version and end\n";
+std::string_view usageText() {
+    return text::kUsage;
 }
 
 std::string versionText() {
@@ -88,7 +80,8 @@ std::optional<std::filesystem::path> dataHomeFolder(const char* xdgDataHome, con
     return std::nullopt;
 }
 
-std::string enterTankFolder(const CommandLine& line, const char* xdgDataHome, const char* home) {
+std::optional<platform::Sentence> enterTankFolder(const CommandLine& line, const char* xdgDataHome,
+                                                  const char* home) {
     std::filesystem::path folder;
     std::error_code error;
     if (line.dir) {
@@ -96,21 +89,21 @@ std::string enterTankFolder(const CommandLine& line, const char* xdgDataHome, co
     } else if (line.dataHome) {
         const auto found = dataHomeFolder(xdgDataHome, home);
         if (!found) {
-            return "cannot find the data folder: neither XDG_DATA_HOME nor HOME is set";
+            return platform::Sentence{text::kNoDataFolder, {}};
         }
         folder = *found;
         std::filesystem::create_directories(folder, error);
         if (error) {
-            return "cannot make the folder " + folder.string() + ": " + error.message();
+            return platform::Sentence{text::kCannotMakeFolder, {folder.string(), error.message()}};
         }
     } else {
-        return {};
+        return std::nullopt;
     }
     std::filesystem::current_path(folder, error);
     if (error) {
-        return "cannot enter the folder " + folder.string() + ": " + error.message();
+        return platform::Sentence{text::kCannotEnterFolder, {folder.string(), error.message()}};
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace pomuru::app

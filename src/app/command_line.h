@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/shown_text.h"
+
 namespace pomuru::app {
 
 struct CommandLine {
@@ -15,8 +17,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> dir;
     // Set by --data-home: the tank lives under the user's data folder.
     bool dataHome = false;
-    // What was wrong, for Action::Error.
-    std::string error;
+    // What was wrong, for Action::Error: a text of program_texts.h with its arguments.
+    platform::Sentence error;
     // Arguments that are not ours, in order, for the toolkit (its own -platform, -display, ...).
     std::vector<std::string> rest;
 };
@@ -24,7 +26,8 @@ struct CommandLine {
 // `args` without the program name.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
-std::string usageText();
+// The source text of --help; the version line, the same in every language.
+std::string_view usageText();
 std::string versionText();
 
 // $XDG_DATA_HOME/pomuru, or ~/.local/share/pomuru when it is unset, empty or not absolute
@@ -33,8 +36,9 @@ std::string versionText();
 std::optional<std::filesystem::path> dataHomeFolder(const char* xdgDataHome, const char* home);
 
 // The folder the options ask for, made if --data-home and missing, and made the working
-// directory. Returns an empty string on success, else a sentence saying what failed. Without
-// --dir or --data-home nothing changes.
-std::string enterTankFolder(const CommandLine& line, const char* xdgDataHome, const char* home);
+// directory. Returns nothing on success, else a sentence saying what failed. Without --dir or
+// --data-home nothing changes.
+std::optional<platform::Sentence> enterTankFolder(const CommandLine& line, const char* xdgDataHome,
+                                                  const char* home);
 
 }  // namespace pomuru::app

@@ -1,8 +1,9 @@
 // Which display backend the toolkit uses.
 #include "display_choice.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "program_texts.h"
 
 namespace pomuru::app {
 
@@ -24,15 +25,12 @@ DisplayChoice chooseDisplay(const DisplayEnvironment& env) {
     return given(env.display) ? DisplayChoice::AsIs : DisplayChoice::NoDisplay;
 }
 
-std::string displayNotice(DisplayChoice choice) {
+std::string_view displayNotice(DisplayChoice choice) {
     switch (choice) {
         case DisplayChoice::Wayland:
-            return "pomuru: no X server (Xwayland) found, running on Wayland: the desktop places "
-                   "the windows, so the pocket and large modes may not appear where they "
-                   "should\n";
+            return text::kWaylandOnly;
         case DisplayChoice::NoDisplay:
-            return "pomuru: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is "
-                   "set). Start pomuru from a desktop session.\n";
+            return text::kNoDisplay;
         case DisplayChoice::AsIs:
         case DisplayChoice::X11:
             break;
@@ -40,15 +38,15 @@ std::string displayNotice(DisplayChoice choice) {
     return {};
 }
 
-bool applyDisplayChoice() {
+bool applyDisplayChoice(const std::function<void(std::string_view)>& tell) {
     const DisplayChoice choice = chooseDisplay(DisplayEnvironment{
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")});
     if (choice == DisplayChoice::X11) {
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
-    const std::string notice = displayNotice(choice);
+    const std::string_view notice = displayNotice(choice);
     if (!notice.empty()) {
-        std::fputs(notice.c_str(), stderr);
+        tell(notice);
     }
     return choice != DisplayChoice::NoDisplay;
 }

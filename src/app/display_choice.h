@@ -2,7 +2,8 @@
 // large modes move them), which an X server allows and a Wayland compositor does not.
 #pragma once
 
-#include <string>
+#include <functional>
+#include <string_view>
 
 namespace pomuru::app {
 
@@ -22,11 +23,11 @@ enum class DisplayChoice {
 
 DisplayChoice chooseDisplay(const DisplayEnvironment& env);
 
-// The one line told on standard error for a choice, or empty.
-std::string displayNotice(DisplayChoice choice);
+// The source text of the one line told on standard error for a choice, or empty.
+std::string_view displayNotice(DisplayChoice choice);
 
-// Reads the environment, sets QT_QPA_PLATFORM for X11 and tells the notice; false for NoDisplay
-// (after saying so).
-bool applyDisplayChoice();
+// Reads the environment, sets QT_QPA_PLATFORM for X11 and gives the notice to `tell`; false for
+// NoDisplay (after saying so).
+bool applyDisplayChoice(const std::function<void(std::string_view)>& tell);
 
 }  // namespace pomuru::app

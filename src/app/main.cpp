@@ -2,9 +2,8 @@
 // command.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,12 @@
 #include "command_line.h"
 #include "display_choice.h"
 #include "end_signals.h"
+#include "language_choice.h"
+#include "platform/problem_log.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/qt/qt_translation.h"
+#include "program_texts.h"
 #include "qt_defaults.h"
 #include "session.h"
 #include "tank_forwarding.h"
@@ -27,19 +31,41 @@ namespace {
 // A second start with the running tank asks that one to come forward for at most this long.
 constexpr std::chrono::milliseconds kForwardBudget{1000};
 
+using pomuru::platform::shownUtf8;
+
+// "pomuru: " and the text in the user's language, on a line of standard error.
+void tell(const std::string& shown) {
+    std::fprintf(stderr, "pomuru: %s\n", shown.c_str());
+}
+
+// The system's own words (the reasons after a folder's or file's name) in the program's language:
+// the environment's locale, but under English English, not the German or French LANG names.
+void followLocale(pomuru::platform::Language language) {
+    std::setlocale(LC_ALL, "");
+    if (language == pomuru::platform::Language::English) {
+        std::setlocale(LC_MESSAGES, "C");
+    }
+}
+
+// A mistake in the arguments, and where to read how they go.
+int refuse(const pomuru::platform::Sentence& why) {
+    tell(shownUtf8(why));
+    std::fprintf(stderr, "%s\n", shownUtf8(pomuru::app::text::kTryHelp).c_str());
+    return 2;
+}
+
 // Answers --help, --version and mistakes; -1 when the program is to run.
 int answerCommandLine(const pomuru::app::CommandLine& line) {
     using Action = pomuru::app::CommandLine::Action;
     switch (line.action) {
         case Action::Help:
-            std::fputs(pomuru::app::usageText().c_str(), stdout);
+            std::fputs(shownUtf8(pomuru::app::usageText()).c_str(), stdout);
             return 0;
         case Action::Version:
             std::fputs(pomuru::app::versionText().c_str(), stdout);
             return 0;
         case Action::Error:
-            std::fprintf(stderr, "pomuru: %s\nTry 'pomuru --help'.\n", line.error.c_str());
-            return 2;
+            return refuse(line.error);
         case Action::Run:
             break;
     }
@@ -52,18 +78,27 @@ int main(int argc, char** argv) {
     // A log line to a standard error whose reader has gone fails quietly instead of ending the
     // program before it stores the tank.
     std::signal(SIGPIPE, SIG_IGN);
+    // First, so that even --help and the first line on standard error speak the user's language.
+    const pomuru::platform::Language language = pomuru::app::languageFromEnvironment();
+    followLocale(language);
+    if (!pomuru::platform::showTextsIn(language)) {
+        std::fputs("pomuru: the English texts are missing from this build\n", stderr);
+    }
+    pomuru::platform::setProblemWording(
+        static_cast<std::string (*)(const pomuru::platform::Sentence&)>(&shownUtf8));
     const pomuru::app::CommandLine line =
         pomuru::app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const int answered = answerCommandLine(line); answered >= 0) {
         return answered;
     }
     // Before anything else, so that everything the program keeps lands in the tank's folder.
-    const std::string folderError =
+    const auto folderError =
         pomuru::app::enterTankFolder(line, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!folderError.empty()) {
-        std::fprintf(stderr, "pomuru: %s\n", folderError.c_str());
+    if (folderError) {
+        tell(shownUtf8(*folderError));
     }
-    if (!pomuru::app::applyDisplayChoice()) {
+    if (!pomuru::app::applyDisplayChoice(
+            [](std::string_view notice) { tell(shownUtf8(notice)); })) {
         return 1;
     }
     pomuru::app::preferLightQtDefaults();
@@ -75,25 +110,28 @@ int main(int argc, char** argv) {
     int toolkitArgc = static_cast<int>(toolkitArgs.size());
     toolkitArgs.push_back(nullptr);
     pomuru::app::SessionApplication app(toolkitArgc, toolkitArgs.data());
+    // Qt has taken the locale from the environment again.
+    followLocale(language);
     QApplication::setApplicationName("pomuru");
     QGuiApplication::setDesktopFileName(QStringLiteral(POMURU_APP_ID));
-    // Every text of the program is Japanese, so the toolkit's own buttons (はい, いいえ) are too.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&toolkitTexts);
+    // The toolkit's own buttons in the same language: はい, いいえ under Japanese.
+    pomuru::platform::translateToolkitTexts();
+    if (language == pomuru::platform::Language::Japanese &&
+        !pomuru::platform::japaneseFontAvailable()) {
+        tell(shownUtf8(pomuru::app::text::kNoJapaneseFont));
     }
     pomuru::platform::QtToolkit toolkit;
-    if (!folderError.empty()) {
-        const std::string prompt =
-            std::string(pomuru::ui::text::kTankFolderUnusable) + "\r" + folderError;
-        toolkit.messages().MsgBox(prompt, pomuru::platform::MessageButtons::Ok);
+    toolkit.messages().setDefaultTitle(pomuru::ui::text::kMessageTitle);
+    if (folderError) {
+        // The second line is the reason, a sentence of its own.
+        toolkit.messages().MsgBoxLines(
+            {pomuru::platform::Sentence{pomuru::ui::text::kTankFolderUnusable, {}}, *folderError},
+            pomuru::platform::MessageButtons::Ok);
         return 1;
     }
     if (QApplication::arguments().size() > 1) {
-        std::fprintf(stderr, "pomuru: unknown argument %s\nTry 'pomuru --help'.\n",
-                     qPrintable(QApplication::arguments().at(1)));
-        return 2;
+        return refuse(pomuru::platform::Sentence{pomuru::app::text::kUnknownArgument,
+                                                 {QApplication::arguments().at(1).toStdString()}});
     }
 
     // The tank file lives in the working directory.

@@ -2,6 +2,7 @@
 #include "qt_defaults.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace pomuru::app {
@@ -19,6 +20,9 @@ void setUnlessSet(const char* name, const char* value) {
 void preferLightQtDefaults() {
     setUnlessSet("QT_XCB_NO_MITSHM", "1");
     setUnlessSet("QT_NO_GLIB", "1");
+    // The menu bar stays in the window, where the layout counts it, and Qt does not ask the
+    // session bus for a global menu before the first frame (without a bus that starts one).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 }  // namespace pomuru::app

@@ -4,9 +4,9 @@
 namespace pomuru::app {
 
 // Sets, unless the user has set them already: no shared-memory images towards the X server (a
-// frame changes two ball-sized rectangles, which go through the socket more cheaply than a
+// frame changes one ball-sized rectangle, which goes through the socket more cheaply than a
 // shared image that must be waited for at every frame), and Qt's own event loop instead of
-// GLib's.
+// GLib's; and menu bars in their windows, never a desktop's global menu.
 void preferLightQtDefaults();
 
 }  // namespace pomuru::app

@@ -1,4 +1,5 @@
-// Item kinds: one table of what each kind is called, how it looks and how it pushes the water.
+// Item kinds: one table of how each kind looks and how it pushes the water; what each is called is
+// the windows' (ui/texts.h, kItemNames).
 #pragma once
 
 #include <array>
@@ -39,7 +40,6 @@ struct FlowDirection {
 
 struct ItemKind {
     int kind;
-    std::string_view name;            // as the delete question names it
     std::string_view toolbarPicture;  // the picture on its toolbar button
     FlowDirection flow;
     SpriteRegion sprite;
@@ -47,14 +47,14 @@ struct ItemKind {
 
 // Every kind from 1 to 8 in kind order, which is also the order of the toolbar's item buttons.
 inline constexpr std::array<ItemKind, 8> kItemKinds = {{
-    {kFlowRight, "水流機（→）", "suiryuki0.bmp", {1, 0}, {}},
-    {kFlowDown, "水流機（↓）", "suiryuki1.bmp", {0, 1}, {}},
-    {kFlowLeft, "水流機（←）", "suiryuki2.bmp", {-1, 0}, {}},
-    {kFlowUp, "水流機（↑）", "suiryuki3.bmp", {0, -1}, {}},
-    {kGreenPlant, "水草（緑）", "suiryuki4.bmp", {}, {0, 0, 16, 80, -8, -80}},
-    {kRedPlant, "水草（赤）", "suiryuki5.bmp", {}, {16, 0, 16, 80, -8, -80}},
-    {kPlatform, "水平台", "suiryuki6.bmp", {}, {32, 60, 80, 10, -40, -5}},
-    {kStone, "石", "suiryuki7.bmp", {}, {32, 0, 60, 60, 0, -60}},
+    {kFlowRight, "suiryuki0.bmp", {1, 0}, {}},
+    {kFlowDown, "suiryuki1.bmp", {0, 1}, {}},
+    {kFlowLeft, "suiryuki2.bmp", {-1, 0}, {}},
+    {kFlowUp, "suiryuki3.bmp", {0, -1}, {}},
+    {kGreenPlant, "suiryuki4.bmp", {}, {0, 0, 16, 80, -8, -80}},
+    {kRedPlant, "suiryuki5.bmp", {}, {16, 0, 16, 80, -8, -80}},
+    {kPlatform, "suiryuki6.bmp", {}, {32, 60, 80, 10, -40, -5}},
+    {kStone, "suiryuki7.bmp", {}, {32, 0, 60, 60, 0, -60}},
 }};
 
 // The tank holds a name for each kind from 0 to 10; those past the table stay empty.

@@ -61,9 +61,10 @@ std::string_view heldNameOf(const TankState& state, double kind) {
     return {};
 }
 
-void nameItemKinds(TankState& state) {
+void nameItemKinds(TankState& state, const ItemKindNames& names) {
     for (const ItemKind& entry : kItemKinds) {
-        state.itemname[static_cast<std::size_t>(entry.kind)] = std::string(entry.name);
+        const auto kind = static_cast<std::size_t>(entry.kind);
+        state.itemname[kind] = std::string(names[kind]);
     }
 }
 

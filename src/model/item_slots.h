@@ -1,8 +1,10 @@
 // The tank's item slots under the pointer: placing the held item, finding and picking up items.
 #pragma once
 
+#include <array>
 #include <string_view>
 
+#include "model/item_kinds.h"
 #include "model/tank_state.h"
 
 namespace pomuru {
@@ -28,7 +30,10 @@ void removeItem(TankState& state, int slot);
 // The name the tank holds for `kind` (as the delete question shows it); empty beyond the names.
 std::string_view heldNameOf(const TankState& state, double kind);
 
-// Fills the tank's item names from the kinds table.
-void nameItemKinds(TankState& state);
+// The names of the kinds, by kind from 0 to 8 (the windows' texts).
+using ItemKindNames = std::array<std::string_view, kStone + 1>;
+
+// Fills the tank's item names of the kinds in the kinds table.
+void nameItemKinds(TankState& state, const ItemKindNames& names);
 
 }  // namespace pomuru

@@ -12,10 +12,8 @@ enum class SpeedPresetId { hs, ms, ls, lss };
 
 struct SpeedPreset {
     SpeedPresetId id;
-    std::string_view name;         // hs, ms, ls, lss
-    std::string_view mainCaption;  // caption in the tank window's menu
-    std::string_view miniCaption;  // caption in the mini window's pop-up menu
-    int timer1Interval;            // ms
+    std::string_view name;  // hs, ms, ls, lss
+    int timer1Interval;     // ms
     int stepcount;
     int timer2Interval;  // ms
 };

@@ -2,7 +2,10 @@
 // watches also in the system log.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "platform/shown_text.h"
 
 namespace pomuru::platform {
 
@@ -11,5 +14,11 @@ void logProblem(std::string_view text);
 
 // The same, and in the system log, where a logout's or shutdown's trouble can still be found.
 void logProblemToSystem(std::string_view text);
+
+// A sentence, worded as setProblemWording says: in the user's language where the program's
+// toolkit set its translation, else the source sentence filled in.
+void logProblem(const Sentence& what);
+void logProblemToSystem(const Sentence& what);
+void setProblemWording(std::string (*wording)(const Sentence& what));
 
 }  // namespace pomuru::platform

@@ -23,6 +23,8 @@ class Toolkit {
 
     virtual ScreenMetrics screen() const = 0;
     virtual MessageService& messages() = 0;
+    // The language the texts are shown in, for the few controls a translation needs wider.
+    virtual Language language() const = 0;
 
     // Ends the program at once with `exitStatus`: after this no handler of the program runs again.
     virtual void endProgram(int exitStatus) = 0;

@@ -10,16 +10,16 @@
 
 namespace pomuru::ui {
 
-// The entries under `parent`, captioned by the presets' `caption` (main or mini); both windows
-// name these items and their handlers alike.
+// The entries under `parent`, captioned by the presets' `caption` (text::SpeedCaptions::main or
+// ::mini); both windows name these items and their handlers alike.
 template <class Owner, class Menus>
 std::array<MenuEntry<Owner, Menus>, 5> speedAndMarkerEntries(
-    typename MenuEntry<Owner, Menus>::Slot parent, std::string_view SpeedPreset::*caption) {
+    typename MenuEntry<Owner, Menus>::Slot parent, std::string_view text::SpeedCaptions::*caption) {
     return {{
-        {speedPreset(SpeedPresetId::hs).*caption, &Menus::hs, parent, &Owner::hs_Click},
-        {speedPreset(SpeedPresetId::ms).*caption, &Menus::ms, parent, &Owner::ms_Click},
-        {speedPreset(SpeedPresetId::ls).*caption, &Menus::ls, parent, &Owner::ls_Click},
-        {speedPreset(SpeedPresetId::lss).*caption, &Menus::lss, parent, &Owner::lss_Click},
+        {text::speedCaptions(SpeedPresetId::hs).*caption, &Menus::hs, parent, &Owner::hs_Click},
+        {text::speedCaptions(SpeedPresetId::ms).*caption, &Menus::ms, parent, &Owner::ms_Click},
+        {text::speedCaptions(SpeedPresetId::ls).*caption, &Menus::ls, parent, &Owner::ls_Click},
+        {text::speedCaptions(SpeedPresetId::lss).*caption, &Menus::lss, parent, &Owner::lss_Click},
         {text::kSuiryu, &Menus::suiryu, parent, &Owner::suiryu_Click, true},
     }};
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/random_source.h"
 #include "model/speed_presets.h"
@@ -160,9 +161,9 @@ class Form1 {
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);
     bool holdTankFolder();
-    bool readTank(std::string& kept);
+    bool readTank(std::vector<platform::Sentence>& kept);
     // The line for the start-up box saying where the unreadable file went.
-    std::string keepUnreadableFile();
+    std::vector<platform::Sentence> keepUnreadableFile();
     void startAutosave();
     bool storeTank(platform::FileError& error);
     void storeAndEnd(bool someoneWatches);

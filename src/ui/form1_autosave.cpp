@@ -5,6 +5,7 @@
 
 #include "platform/problem_log.h"
 #include "ui/form1.h"
+#include "ui/texts.h"
 
 namespace pomuru::ui {
 
@@ -23,8 +24,8 @@ int autosaveInterval() {
     int ms = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ms);
     if (error != std::errc() || end != value.data() + value.size() || ms <= 0) {
-        platform::logProblem(std::string(kAutosaveOverride) +
-                             " is not a positive whole number: " + std::string(value));
+        platform::logProblem(platform::Sentence{
+            text::kLogNotAPositiveNumber, {std::string(kAutosaveOverride), std::string(value)}});
         return kAutosaveMs;
     }
     return ms;
@@ -44,7 +45,7 @@ void Form1::autosave() {
     platform::FileError error;
     if (!storeTank(error)) {
         // Said once per turn; the next turn tries again.
-        platform::logProblem("the tank is not stored now: " + error.message);
+        platform::logProblem(platform::Sentence{text::kLogNotStoredNow, {error.message}});
     }
 }
 

@@ -100,7 +100,7 @@ void Form1::buildMenus() {
         {text::kInitial, &M::initial, &M::config, &Form1::initial_Click},
         {text::kDisp, &M::disp, &M::config},
     };
-    const auto display = speedAndMarkerEntries<Form1, Menus>(&M::disp, &SpeedPreset::mainCaption);
+    const auto display = speedAndMarkerEntries<Form1, Menus>(&M::disp, &text::SpeedCaptions::main);
     const Entry rest[] = {
         {text::kItem, &M::Item, &M::disp, &Form1::Item_Click, true},
         {text::kPocket, &M::pocket, &M::config, &Form1::pocket_Click},

@@ -38,18 +38,17 @@ void Form1::Form_Load() {
     // Outer heights here; ratiosetting later uses the inner ones.
     scaleMiniView(Picture1->Height(), form4().Picture1->Height());
 
-    std::string whatBecameOfTheFile;
+    std::vector<platform::Sentence> whatBecameOfTheFile;
     if (!readTank(whatBecameOfTheFile)) {
-        const std::string prompt = whatBecameOfTheFile.empty() ? std::string(text::kReadFailed)
-                                                               : std::string(text::kReadFailed) +
-                                                                     "\r" + whatBecameOfTheFile;
-        toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
+        std::vector<platform::Sentence> prompt{platform::Sentence{text::kReadFailed, {}}};
+        prompt.insert(prompt.end(), whatBecameOfTheFile.begin(), whatBecameOfTheFile.end());
+        toolkit_.messages().MsgBoxLines(prompt, MessageButtons::Ok);
         state_.freshstart = true;
         initial_Click();
     }
 
     state_.holditem = 0;
-    nameItemKinds(state_);
+    nameItemKinds(state_, text::kItemNames);
     display();
     loaded_ = true;
     startAutosave();
@@ -60,11 +59,11 @@ bool Form1::holdTankFolder() {
     tankLock_ = platform::TankLock::take(dataFilePath_);
     switch (tankLock_.state()) {
         case platform::TankLock::State::HeldElsewhere:
-            platform::logProblem("another pomuru is running with " + dataFilePath_);
+            platform::logProblem(platform::Sentence{text::kLogAnotherRunning, {dataFilePath_}});
             // Set first: an end signal may come while the box waits.
             ending_ = true;
             if (forwardToRunning && forwardToRunning(tankLock_.tankFolderId())) {
-                platform::logProblem("brought the running pomuru forward");
+                platform::logProblem(platform::Sentence{text::kLogBroughtForward, {}});
                 cutShortStatus_ = kEndedWell;
                 toolkit_.endProgram(kEndedWell);
                 return false;
@@ -74,7 +73,7 @@ bool Form1::holdTankFolder() {
             toolkit_.endProgram(kTankInUse);
             return false;
         case platform::TankLock::State::NotPossible:
-            platform::logProblem(tankLock_.problem() + "; a second pomuru here goes unnoticed");
+            platform::logProblem(platform::Sentence{text::kLogNoLock, {tankLock_.problem()}});
             toolkit_.messages().MsgBox(text::kLockNotPossible, MessageButtons::Ok);
             if (ending_) {
                 return false;  // an end signal came while the box waited
@@ -91,7 +90,7 @@ bool Form1::holdTankFolder() {
     // Only the holder may clear what an interrupted save of this tank left behind.
     for (const std::string& path : {dataFilePath_, dataFilePath_ + std::string(kKeptSuffix)}) {
         for (const std::string& removed : platform::removeUnfinishedReplacements(path)) {
-            platform::logProblem("removed " + removed + ", left by an interrupted save");
+            platform::logProblem(platform::Sentence{text::kLogRemovedLeftover, {removed}});
         }
     }
     return true;
@@ -99,7 +98,7 @@ bool Form1::holdTankFolder() {
 
 // Reads the tank file and applies what it holds; false sends start-up down its error path, with
 // `kept` saying what became of a file that was there but could not be read.
-bool Form1::readTank(std::string& kept) {
+bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     platform::FileError fileError;
     const auto head = platform::readFileHead(dataFilePath_, persist::kTankFileHead, fileError);
     if (!head) {
@@ -152,18 +151,19 @@ bool Form1::readTank(std::string& kept) {
 // The end command would store a fresh tank over the unreadable file, so it is kept whole beside
 // it first, never over an older kept one: a file broken by one bad edit can still be mended by
 // hand. Where it cannot be kept, it is never written over.
-std::string Form1::keepUnreadableFile() {
+std::vector<platform::Sentence> Form1::keepUnreadableFile() {
     platform::FileError error;
     if (const auto kept = platform::keepFileAside(dataFilePath_, kKeptSuffix, error)) {
-        platform::logProblem("the unreadable tank file is kept as " + *kept);
+        platform::logProblem(platform::Sentence{text::kLogKeptUnreadable, {*kept}});
         const std::size_t slash = kept->rfind('/');
-        return withName(text::kKeptAs,
-                        slash == std::string::npos ? *kept : kept->substr(slash + 1));
+        return {platform::Sentence{text::kKeptAs,
+                                   {slash == std::string::npos ? *kept : kept->substr(slash + 1)}}};
     }
-    platform::logProblem(error.message + "; the unreadable tank file stays as it is");
+    platform::logProblem(platform::Sentence{text::kLogUnreadableStays, {error.message}});
     unreadableFileStays_ = true;
-    return std::string(text::kNotKept) + "\r" + failureReason(error) + "\r" +
-           std::string(text::kNotKeptAdvice);
+    return {platform::Sentence{text::kNotKept, {}},
+            platform::Sentence{"%1", {failureReason(error)}},
+            platform::Sentence{text::kNotKeptAdvice, {}}};
 }
 
 void Form1::initial_Click() {
@@ -219,7 +219,7 @@ void Form1::storeAndEnd(bool someoneWatches) {
         toolkit_.endProgram(kEndedWell);
         return;
     }
-    platform::logProblemToSystem("the tank is not stored: " + error.message);
+    platform::logProblemToSystem(platform::Sentence{text::kLogNotStored, {error.message}});
     if (someoneWatches) {
         const std::string prompt = std::string(text::kSaveFailed) + "\r" + failureReason(error);
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);

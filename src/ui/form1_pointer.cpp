@@ -61,9 +61,8 @@ void Form1::mouseDownOnItems(int button, double x, double y) {
         display();
     } else {
         const std::string name(heldNameOf(state_, state_.itemkind[i]));
-        const std::string prompt =
-            std::string(text::kDeletePrefix) + name + std::string(text::kDeleteSuffix);
-        if (toolkit_.messages().MsgBox(prompt, MessageButtons::YesNo) == platform::vbYes) {
+        const platform::Sentence prompt{text::kDeleteQuestion, {name}};
+        if (toolkit_.messages().MsgBoxSentence(prompt, MessageButtons::YesNo) == platform::vbYes) {
             removeItem(state_, i);
             display();
         }

@@ -20,8 +20,11 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     window->setOwner(*form1_.window);
 
     const platform::FontSpec labelFont{std::string(text::kLabelFont), 11.25};
-    Label4 = &window->addLabel(120, 120, 495, 255, text::kLabelFertilizer, labelFont, false);
-    Label5 = &window->addLabel(120, 480, 495, 255, text::kLabelDirt, labelFont, false);
+    // The English words need the room up to the bars, which the Japanese ones leave empty.
+    const double shortLabelWidth = toolkit.language() == platform::Language::English ? 960 : 495;
+    Label4 =
+        &window->addLabel(120, 120, shortLabelWidth, 255, text::kLabelFertilizer, labelFont, false);
+    Label5 = &window->addLabel(120, 480, shortLabelWidth, 255, text::kLabelDirt, labelFont, false);
     Label6 = &window->addLabel(120, 840, 975, 255, text::kLabelGrowth, labelFont, false);
 
     const platform::SurfaceStyle bar{};  // default back colour and border, no persistent image

@@ -44,7 +44,7 @@ void Form4::buildMenus() {
         {text::kInitial, &M::initial, &M::settei, &Form4::initial_Click},
         {text::kDisp, &M::hyoji, &M::settei},
     };
-    const auto display = speedAndMarkerEntries<Form4, Menus>(&M::hyoji, &SpeedPreset::miniCaption);
+    const auto display = speedAndMarkerEntries<Form4, Menus>(&M::hyoji, &text::SpeedCaptions::mini);
     const Entry rest[] = {
         {text::kPocketOff, &M::pocket, &M::settei, &Form4::pocket_Click},
         {text::kSewa, &M::sewa, &M::pomupop},

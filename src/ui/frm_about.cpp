@@ -36,7 +36,9 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 
     picIcon = &window->addImageBox(240, 240, *icon_);
     const platform::FontSpec font{"IPAPGothic", 9};
-    lblTitle = &window->addLabel(1080, 120, 645, 240, text::kAboutTitle, font, false);
+    // The English name needs a little more room than the kana; the version label's width.
+    const double titleWidth = toolkit.language() == platform::Language::English ? 885 : 645;
+    lblTitle = &window->addLabel(1080, 120, titleWidth, 240, text::kAboutTitle, font, false);
     // "Ver. 1.65" is the label's caption until Form_Load writes the real version over it: the
     // window is never shown in between, so it is never seen.
     lblVersion = &window->addLabel(1080, 480, 885, 225, "Ver. 1.65", font, false);

@@ -1,84 +1,158 @@
-// Every text the windows show, exactly as the program shows it.
+// Every text the windows show, exactly as the program shows it in Japanese. Each is marked for
+// lupdate; the toolkit shows its English translation (translations/pomuru_en.ts) to everyone else.
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "model/item_kinds.h"
+#include "model/speed_presets.h"
+#include "platform/shown_text.h"
 
 namespace pomuru::ui::text {
 
 // Tank window.
-inline constexpr std::string_view kForm1Caption = "ぽむる";
-inline constexpr std::string_view kConfig = "設定";
-inline constexpr std::string_view kInitial = "初期化";
-inline constexpr std::string_view kDisp = "表示";
-inline constexpr std::string_view kSuiryu = "水流機";
-inline constexpr std::string_view kItem = "アイテムアイコン";
-inline constexpr std::string_view kPocket = "ポケットモード";
-inline constexpr std::string_view kLargemode = "ラージモード";
-inline constexpr std::string_view kSpecial = "スペシャルモード";
-inline constexpr std::string_view kSewa = "世話";
-inline constexpr std::string_view kMizukae = "水換え";
-inline constexpr std::string_view kHiryo = "肥料";
-inline constexpr std::string_view kJotai = "状態を見る";
-inline constexpr std::string_view kFinish = "終了";
-inline constexpr std::string_view kVersion = "ぽむる";
+inline constexpr std::string_view kForm1Caption = POMURU_TEXT("pomuru", "ぽむる");
+inline constexpr std::string_view kConfig = POMURU_TEXT("pomuru", "設定");
+inline constexpr std::string_view kInitial = POMURU_TEXT("pomuru", "初期化");
+inline constexpr std::string_view kDisp = POMURU_TEXT("pomuru", "表示");
+inline constexpr std::string_view kSuiryu = POMURU_TEXT("pomuru", "水流機");
+inline constexpr std::string_view kItem = POMURU_TEXT("pomuru", "アイテムアイコン");
+inline constexpr std::string_view kPocket = POMURU_TEXT("pomuru", "ポケットモード");
+inline constexpr std::string_view kLargemode = POMURU_TEXT("pomuru", "ラージモード");
+inline constexpr std::string_view kSpecial = POMURU_TEXT("pomuru", "スペシャルモード");
+inline constexpr std::string_view kSewa = POMURU_TEXT("pomuru", "世話");
+inline constexpr std::string_view kMizukae = POMURU_TEXT("pomuru", "水換え");
+inline constexpr std::string_view kHiryo = POMURU_TEXT("pomuru", "肥料");
+inline constexpr std::string_view kJotai = POMURU_TEXT("pomuru", "状態を見る");
+inline constexpr std::string_view kFinish = POMURU_TEXT("pomuru", "終了");
+inline constexpr std::string_view kVersion = POMURU_TEXT("pomuru", "ぽむる");
 
 // Mini window.
-inline constexpr std::string_view kForm4Caption = "pomuru";
-inline constexpr std::string_view kPomupop = "ポップアップ";
-inline constexpr std::string_view kPocketOff = "ポケットモード解除";
-inline constexpr std::string_view kLargemodeOff = "ラージモード解除";
-inline constexpr std::string_view kMiniJotai = "状態";
+inline constexpr std::string_view kForm4Caption = POMURU_TEXT("pomuru", "pomuru");
+inline constexpr std::string_view kPomupop = POMURU_TEXT("pomuru", "ポップアップ");
+inline constexpr std::string_view kPocketOff = POMURU_TEXT("pomuru", "ポケットモード解除");
+inline constexpr std::string_view kLargemodeOff = POMURU_TEXT("pomuru", "ラージモード解除");
+inline constexpr std::string_view kMiniJotai = POMURU_TEXT("pomuru", "状態");
 
 // Messages; "\r" breaks the line.
-inline constexpr std::string_view kReadFailed =
-    "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。";
-inline constexpr std::string_view kSaveFailed = "ぽむるデータファイルを保存できませんでした。";
-inline constexpr std::string_view kAlreadyRunning = "ぽむるはすでにこのフォルダで起動しています。";
+// The title of a message box that has none of its own.
+inline constexpr std::string_view kMessageTitle = POMURU_TEXT("pomuru", "ぽむる");
+inline constexpr std::string_view kReadFailed = POMURU_TEXT(
+    "pomuru", "ぽむるデータファイルが存在しないか、破壊されています。\r初期化してスタートします。");
+inline constexpr std::string_view kSaveFailed =
+    POMURU_TEXT("pomuru", "ぽむるデータファイルを保存できませんでした。");
+inline constexpr std::string_view kAlreadyRunning =
+    POMURU_TEXT("pomuru", "ぽむるはすでにこのフォルダで起動しています。");
 // Lines of the start-up box: no lock, and what became of a tank file that could not be read.
 // "%1" stands for the file name.
-inline constexpr std::string_view kLockNotPossible =
-    "このフォルダをロックできないため、ぽむるを二重に起動しても止められません。";
-inline constexpr std::string_view kKeptAs = "読めなかったファイルは「%1」として残しました。";
-inline constexpr std::string_view kNotKept =
-    "読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。";
-inline constexpr std::string_view kNotKeptAdvice =
-    "この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。";
+inline constexpr std::string_view kLockNotPossible = POMURU_TEXT(
+    "pomuru", "このフォルダをロックできないため、ぽむるを二重に起動しても止められません。");
+inline constexpr std::string_view kKeptAs =
+    POMURU_TEXT("pomuru", "読めなかったファイルは「%1」として残しました。");
+inline constexpr std::string_view kNotKept = POMURU_TEXT(
+    "pomuru", "読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。");
+inline constexpr std::string_view kNotKeptAdvice = POMURU_TEXT(
+    "pomuru", "この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。");
 // The first line when the folder chosen for the tank cannot be made or entered.
-inline constexpr std::string_view kTankFolderUnusable = "水槽を置くフォルダーを使えません。";
-inline constexpr std::string_view kResetQuestion = "本当に初期化しますか？";
-inline constexpr std::string_view kResetTitle = "ぽむるの初期化";
-inline constexpr std::string_view kTooManyItems = "アイテムは100個までです。";
-inline constexpr std::string_view kDeletePrefix = "この";
-inline constexpr std::string_view kDeleteSuffix = "を削除しますか？";
+inline constexpr std::string_view kTankFolderUnusable =
+    POMURU_TEXT("pomuru", "水槽を置くフォルダーを使えません。");
+inline constexpr std::string_view kResetQuestion = POMURU_TEXT("pomuru", "本当に初期化しますか？");
+inline constexpr std::string_view kResetTitle = POMURU_TEXT("pomuru", "ぽむるの初期化");
+inline constexpr std::string_view kTooManyItems =
+    POMURU_TEXT("pomuru", "アイテムは100個までです。");
+// %1 is the item's name (kItemNames).
+inline constexpr std::string_view kDeleteQuestion = POMURU_TEXT("pomuru", "この%1を削除しますか？");
 inline constexpr std::string_view kSpecialQuestion =
-    "スペシャルモードに移行すると、水槽が大きくなりますが\r元に戻すことはできません。\r"
-    "また、ラージモードも使用できなくなります。\rよろしいですか？";
+    POMURU_TEXT("pomuru",
+                "スペシャルモードに移行すると、水槽が大きくなりますが\r元に戻すことはできません。\r"
+                "また、ラージモードも使用できなくなります。\rよろしいですか？");
 
 // Why the tank file could not be stored: the line after kSaveFailed.
 inline constexpr std::string_view kCauseNoPermission =
-    "このフォルダまたはファイルに書き込む権限がありません。";
-inline constexpr std::string_view kCauseReadOnly = "読み取り専用のドライブです。";
-inline constexpr std::string_view kCauseDiskFull = "ディスクの空き容量が足りません。";
-inline constexpr std::string_view kCauseFolderInTheWay = "同じ名前のフォルダがあります。";
-inline constexpr std::string_view kCauseNotRegular = "通常のファイルではありません。";
-inline constexpr std::string_view kCauseMissing = "保存先のフォルダが見つかりません。";
+    POMURU_TEXT("pomuru", "このフォルダまたはファイルに書き込む権限がありません。");
+inline constexpr std::string_view kCauseReadOnly =
+    POMURU_TEXT("pomuru", "読み取り専用のドライブです。");
+inline constexpr std::string_view kCauseDiskFull =
+    POMURU_TEXT("pomuru", "ディスクの空き容量が足りません。");
+inline constexpr std::string_view kCauseFolderInTheWay =
+    POMURU_TEXT("pomuru", "同じ名前のフォルダがあります。");
+inline constexpr std::string_view kCauseNotRegular =
+    POMURU_TEXT("pomuru", "通常のファイルではありません。");
+inline constexpr std::string_view kCauseMissing =
+    POMURU_TEXT("pomuru", "保存先のフォルダが見つかりません。");
 inline constexpr std::string_view kCauseOccupied =
-    "読めなかったファイルを上書きしないよう、そのままにしました。";
+    POMURU_TEXT("pomuru", "読めなかったファイルを上書きしないよう、そのままにしました。");
+
+// The items' names, by kind, as the delete question names them; empty for no kind.
+inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {
+    "",
+    POMURU_TEXT("pomuru", "水流機（→）"),
+    POMURU_TEXT("pomuru", "水流機（↓）"),
+    POMURU_TEXT("pomuru", "水流機（←）"),
+    POMURU_TEXT("pomuru", "水流機（↑）"),
+    POMURU_TEXT("pomuru", "水草（緑）"),
+    POMURU_TEXT("pomuru", "水草（赤）"),
+    POMURU_TEXT("pomuru", "水平台"),
+    POMURU_TEXT("pomuru", "石"),
+};
+
+// The speed presets' captions, by SpeedPresetId. The two menus bracket them differently: the tank
+// window's standard preset has ASCII brackets and its fewer-redraws preset a full-width opening
+// one; the mini window's are full-width throughout.
+struct SpeedCaptions {
+    std::string_view main;  // in the tank window's menu
+    std::string_view mini;  // in the mini window's pop-up menu
+};
+inline constexpr std::array<SpeedCaptions, 4> kSpeedCaptions = {{
+    {POMURU_TEXT("pomuru", "高速"), POMURU_TEXT("pomuru", "高速")},
+    {POMURU_TEXT("pomuru", "中速"), POMURU_TEXT("pomuru", "中速")},
+    {POMURU_TEXT("pomuru", "低速(標準)"), POMURU_TEXT("pomuru", "低速（標準）")},
+    {POMURU_TEXT("pomuru", "低速（省略モード)"), POMURU_TEXT("pomuru", "低速（省略モード）")},
+}};
+
+inline constexpr const SpeedCaptions& speedCaptions(SpeedPresetId id) {
+    return kSpeedCaptions[static_cast<std::size_t>(id)];
+}
+
+// Lines on standard error ("pomuru: " before each). The arguments are paths and the system's or
+// the file reader's own words.
+inline constexpr std::string_view kLogAnotherRunning =
+    POMURU_TEXT("pomuru", "別の pomuru が %1 で動いています");
+inline constexpr std::string_view kLogBroughtForward =
+    POMURU_TEXT("pomuru", "動いている pomuru を前に出しました");
+inline constexpr std::string_view kLogNoLock =
+    POMURU_TEXT("pomuru", "%1: ここで二つ目の pomuru が起動しても気づけません");
+inline constexpr std::string_view kLogRemovedLeftover =
+    POMURU_TEXT("pomuru", "中断された保存が残した %1 を消しました");
+inline constexpr std::string_view kLogKeptUnreadable =
+    POMURU_TEXT("pomuru", "読めない水槽のファイルを %1 として残しました");
+// %1: why it could not be kept.
+inline constexpr std::string_view kLogUnreadableStays =
+    POMURU_TEXT("pomuru", "%1: 読めない水槽のファイルはそのままにします");
+inline constexpr std::string_view kLogNotStored =
+    POMURU_TEXT("pomuru", "水槽を保存できませんでした: %1");
+inline constexpr std::string_view kLogNotStoredNow =
+    POMURU_TEXT("pomuru", "今は水槽を保存できません: %1");
+// %1: the variable's name; %2: its value.
+inline constexpr std::string_view kLogNotAPositiveNumber =
+    POMURU_TEXT("pomuru", "%1 が正の整数ではありません: %2");
 
 // Status window.
-inline constexpr std::string_view kForm2Caption = "水槽の状態";
-inline constexpr std::string_view kLabelFertilizer = "肥料";
-inline constexpr std::string_view kLabelDirt = "汚れ";
-inline constexpr std::string_view kLabelGrowth = "成長速度";
-inline constexpr std::string_view kBack = "戻る";
+inline constexpr std::string_view kForm2Caption = POMURU_TEXT("pomuru", "水槽の状態");
+inline constexpr std::string_view kLabelFertilizer = POMURU_TEXT("pomuru", "肥料");
+inline constexpr std::string_view kLabelDirt = POMURU_TEXT("pomuru", "汚れ");
+inline constexpr std::string_view kLabelGrowth = POMURU_TEXT("pomuru", "成長速度");
+inline constexpr std::string_view kBack = POMURU_TEXT("pomuru", "戻る");
 inline constexpr std::string_view kLabelFont = "ＭＳ Ｐゴシック";
 
 // About window.
-inline constexpr std::string_view kAboutCaption = "ﾊﾞｰｼﾞｮﾝ情報";
-inline constexpr std::string_view kAboutTitle = "ぽむる";
-inline constexpr std::string_view kAboutDescription =
+inline constexpr std::string_view kAboutCaption = POMURU_TEXT("pomuru", "ﾊﾞｰｼﾞｮﾝ情報");
+inline constexpr std::string_view kAboutTitle = POMURU_TEXT("pomuru", "ぽむる");
+inline constexpr std::string_view kAboutDescription = POMURU_TEXT(
+    "pomuru",
     "北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか"
-    "！？";
-inline constexpr std::string_view kOk = "OK";
+    "！？");
+inline constexpr std::string_view kOk = POMURU_TEXT("pomuru", "OK");
 
 }  // namespace pomuru::ui::text

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "program_texts.h"
 #include "support/temp_dir.h"
 
 namespace pomuru::app {
@@ -23,28 +24,23 @@ TEST(CommandLineParse, OptionsAndTheirMistakes) {
         std::string dir;
         bool dataHome;
         std::vector<std::string> rest;
-        std::string error;
+        platform::Sentence error;
     };
     const Case cases[] = {
-        {{}, Action::Run, "", false, {}, ""},
-        {{"--dir", "/srv/tank"}, Action::Run, "/srv/tank", false, {}, ""},
-        {{"--dir=/srv/tank"}, Action::Run, "/srv/tank", false, {}, ""},
-        {{"--data-home"}, Action::Run, "", true, {}, ""},
+        {{}, Action::Run, "", false, {}, {}},
+        {{"--dir", "/srv/tank"}, Action::Run, "/srv/tank", false, {}, {}},
+        {{"--dir=/srv/tank"}, Action::Run, "/srv/tank", false, {}, {}},
+        {{"--data-home"}, Action::Run, "", true, {}, {}},
         // The toolkit's own options pass through untouched.
-        {{"-platform", "xcb", "--data-home"}, Action::Run, "", true, {"-platform", "xcb"}, ""},
-        {{"--help"}, Action::Help, "", false, {}, ""},
-        {{"-h"}, Action::Help, "", false, {}, ""},
-        {{"--dir", "x", "--version"}, Action::Version, "", false, {}, ""},
-        {{"--dir"}, Action::Error, "", false, {}, "--dir needs a folder"},
-        {{"--dir="}, Action::Error, "", false, {}, "--dir needs a folder"},
-        {{"--dir", "a", "--dir", "b"}, Action::Error, "", false, {}, "--dir given twice"},
-        {{"--dir", "a", "--data-home"},
-         Action::Error,
-         "",
-         false,
-         {},
-         "--dir and --data-home cannot be used together"},
-        {{"--datahome"}, Action::Error, "", false, {}, "unknown option --datahome"},
+        {{"-platform", "xcb", "--data-home"}, Action::Run, "", true, {"-platform", "xcb"}, {}},
+        {{"--help"}, Action::Help, "", false, {}, {}},
+        {{"-h"}, Action::Help, "", false, {}, {}},
+        {{"--dir", "x", "--version"}, Action::Version, "", false, {}, {}},
+        {{"--dir"}, Action::Error, "", false, {}, {text::kDirNeedsFolder, {}}},
+        {{"--dir="}, Action::Error, "", false, {}, {text::kDirNeedsFolder, {}}},
+        {{"--dir", "a", "--dir", "b"}, Action::Error, "", false, {}, {text::kDirTwice, {}}},
+        {{"--dir", "a", "--data-home"}, Action::Error, "", false, {}, {text::kDirWithDataHome, {}}},
+        {{"--datahome"}, Action::Error, "", false, {}, {text::kUnknownOption, {"--datahome"}}},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -53,7 +49,8 @@ TEST(CommandLineParse, OptionsAndTheirMistakes) {
         }
         const CommandLine line = parseCommandLine(c.args);
         EXPECT_EQ(line.action, c.action) << shown;
-        EXPECT_EQ(line.error, c.error) << shown;
+        EXPECT_EQ(line.error.pattern, c.error.pattern) << shown;
+        EXPECT_EQ(line.error.args, c.error.args) << shown;
         if (c.action == Action::Run) {
             EXPECT_EQ(line.dir.value_or("").string(), c.dir) << shown;
             EXPECT_EQ(line.dataHome, c.dataHome) << shown;
@@ -106,29 +103,32 @@ class EnterTankFolder : public ::testing::Test {
 };
 
 TEST_F(EnterTankFolder, WithoutOptionsNothingChanges) {
-    EXPECT_EQ(enterTankFolder(parsed({}), "/nowhere", "/nowhere"), "");
+    EXPECT_EQ(enterTankFolder(parsed({}), "/nowhere", "/nowhere"), std::nullopt);
     EXPECT_EQ(std::filesystem::current_path(), dir_.path());
 }
 
 TEST_F(EnterTankFolder, DirIsEnteredButNeverMade) {
     std::filesystem::create_directory(dir_.path() / "tank");
-    EXPECT_EQ(enterTankFolder(parsed({"--dir", "tank"}), nullptr, nullptr), "");
+    EXPECT_EQ(enterTankFolder(parsed({"--dir", "tank"}), nullptr, nullptr), std::nullopt);
     EXPECT_EQ(std::filesystem::current_path(), dir_.path() / "tank");
 
     std::filesystem::current_path(dir_.path());
-    const std::string error = enterTankFolder(parsed({"--dir", "missing"}), nullptr, nullptr);
-    EXPECT_NE(error.find("cannot enter the folder missing"), std::string::npos) << error;
+    const auto error = enterTankFolder(parsed({"--dir", "missing"}), nullptr, nullptr);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->pattern, text::kCannotEnterFolder);
+    ASSERT_EQ(error->args.size(), 2u);
+    EXPECT_EQ(error->args[0], "missing");
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "missing"));
     EXPECT_EQ(std::filesystem::current_path(), dir_.path());
 }
 
 TEST_F(EnterTankFolder, DataHomeIsMadeWithItsParents) {
     const std::string data = (dir_.path() / "a" / "b").string();
-    EXPECT_EQ(enterTankFolder(parsed({"--data-home"}), data.c_str(), "/nowhere"), "");
+    EXPECT_EQ(enterTankFolder(parsed({"--data-home"}), data.c_str(), "/nowhere"), std::nullopt);
     EXPECT_EQ(std::filesystem::current_path(), dir_.path() / "a" / "b" / "pomuru");
 
     const std::string home = (dir_.path() / "home").string();
-    EXPECT_EQ(enterTankFolder(parsed({"--data-home"}), nullptr, home.c_str()), "");
+    EXPECT_EQ(enterTankFolder(parsed({"--data-home"}), nullptr, home.c_str()), std::nullopt);
     EXPECT_EQ(std::filesystem::current_path(),
               dir_.path() / "home" / ".local" / "share" / "pomuru");
 }
@@ -136,13 +136,17 @@ TEST_F(EnterTankFolder, DataHomeIsMadeWithItsParents) {
 TEST_F(EnterTankFolder, DataHomeThatCannotBeMadeIsAnError) {
     dir_.write("file", "not a folder");
     const std::string blocked = (dir_.path() / "file").string();
-    const std::string error = enterTankFolder(parsed({"--data-home"}), blocked.c_str(), nullptr);
-    EXPECT_NE(error.find("cannot make the folder " + blocked + "/pomuru"), std::string::npos)
-        << error;
+    const auto error = enterTankFolder(parsed({"--data-home"}), blocked.c_str(), nullptr);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->pattern, text::kCannotMakeFolder);
+    ASSERT_EQ(error->args.size(), 2u);
+    EXPECT_EQ(error->args[0], blocked + "/pomuru");
+    EXPECT_FALSE(error->args[1].empty());  // the system's reason
     EXPECT_EQ(std::filesystem::current_path(), dir_.path());
 
-    const std::string none = enterTankFolder(parsed({"--data-home"}), nullptr, nullptr);
-    EXPECT_NE(none.find("neither XDG_DATA_HOME nor HOME"), std::string::npos) << none;
+    const auto none = enterTankFolder(parsed({"--data-home"}), nullptr, nullptr);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(none->pattern, text::kNoDataFolder);
 }
 
 }  // namespace

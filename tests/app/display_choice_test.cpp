@@ -39,9 +39,10 @@ TEST(DisplayChoiceNotice, OneLineOnlyWhereSomethingIsAmiss) {
     EXPECT_EQ(displayNotice(DisplayChoice::X11), "");
     EXPECT_EQ(displayNotice(DisplayChoice::AsIs), "");
     for (DisplayChoice told : {DisplayChoice::Wayland, DisplayChoice::NoDisplay}) {
-        const std::string notice = displayNotice(told);
+        const std::string_view notice = displayNotice(told);
         ASSERT_FALSE(notice.empty());
-        EXPECT_EQ(notice.find('\n'), notice.size() - 1) << notice;
+        // One line: the program adds "pomuru: " before it and the line's end after it.
+        EXPECT_EQ(notice.find('\n'), std::string_view::npos) << notice;
     }
     EXPECT_NE(displayNotice(DisplayChoice::Wayland).find("Wayland"), std::string::npos);
 }

@@ -33,9 +33,10 @@ inline std::string tickLogIn(const TempDir& logs) {
 
 // Offscreen, its ticks noted in `logs` (waitForFirstTick), and no running tank to forward to
 // but those under `logs`.
+// In English, which the tests read the program's lines on standard error in.
 inline std::vector<std::string> tickedEnvironment(const TempDir& logs) {
     return {"QT_QPA_PLATFORM=offscreen", "POMURU_TICK_LOG=" + tickLogIn(logs),
-            "XDG_RUNTIME_DIR=" + logs.path().string()};
+            "XDG_RUNTIME_DIR=" + logs.path().string(), "LANGUAGE=en"};
 }
 
 }  // namespace pomuru::testing

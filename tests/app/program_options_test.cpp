@@ -14,10 +14,10 @@
 namespace pomuru::testing {
 namespace {
 
-// Without any display, as from a text console.
+// Without any display, as from a text console; in English, which the lines are read in.
 std::vector<std::string> bare(std::vector<std::string> args) {
     std::vector<std::string> all{"-u", "DISPLAY",         "-u",          "WAYLAND_DISPLAY",
-                                 "-u", "QT_QPA_PLATFORM", POMURU_PROGRAM};
+                                 "-u", "QT_QPA_PLATFORM", "LANGUAGE=en", POMURU_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     return all;
 }
@@ -67,8 +67,9 @@ TEST(ProgramOptions, DirKeepsTheTankThere) {
 TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
     TempDir here;
     here.write("blocker", "a file, not a folder");
-    ChildProcess program(POMURU_PROGRAM, {"--data-home"}, here,
-                         {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker")});
+    ChildProcess program(
+        POMURU_PROGRAM, {"--data-home"}, here,
+        {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker"), "LANGUAGE=en"});
     ASSERT_TRUE(program.started());
     const std::string said = "cannot make the folder " + here.file("blocker") + "/pomuru";
     ASSERT_TRUE(waitForText([&] { return program.err(); }, said)) << program.err();

@@ -48,7 +48,8 @@ TEST(ProgramWithoutDisplay, SaysSoAndFails) {
     TempDir dir;
     ChildProcess program(
         "/usr/bin/env",
-        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", programPath()}, dir);
+        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", programPath()}, dir,
+        {"LANGUAGE=en"});  // the line is read in English
     ASSERT_TRUE(program.started());
     EXPECT_EQ(program.wait(20), 1);
     EXPECT_NE(program.err().find("no graphical display"), std::string::npos) << program.err();

@@ -24,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kOffscreen = "QT_QPA_PLATFORM=offscreen";
+// The lines on standard error are read in English.
+constexpr const char* kEnglish = "LANGUAGE=en";
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr std::size_t kHugeTail = 20 * 1024 * 1024;
 
@@ -412,7 +414,7 @@ TEST_P(TankFile, IsNeverLostAndTheEndNeverHangs) {
         const std::string tankFile = dir.file(std::string(c.second.folder) + "/pomuru.dat");
         ASSERT_TRUE(waitForFileChange(tankFile, tankWithBallAt(400))) << "no autosave";
         TempDir secondDir;  // its own standard output and error
-        std::vector<std::string> secondEnvironment{kOffscreen};
+        std::vector<std::string> secondEnvironment{kOffscreen, kEnglish};
         // Without a runtime folder there is no running tank to reach.
         secondEnvironment.push_back(c.second.forwarding ? "XDG_RUNTIME_DIR=" + logs.path().string()
                                                         : "XDG_RUNTIME_DIR=");
@@ -453,7 +455,7 @@ TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
         TempDir secondOut;  // its own standard output and error
         ChildProcess second("/bin/sh",
                             {"-c", "exec \"$0\" 2>\"$1\"", programPath(), secondOut.file("err")},
-                            dir, {kOffscreen, "XDG_RUNTIME_DIR="});
+                            dir, {kOffscreen, kEnglish, "XDG_RUNTIME_DIR="});
         ASSERT_TRUE(waitForText([&] { return secondOut.read("err"); }, "another pomuru"))
             << secondOut.read("err");
         EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
@@ -494,7 +496,7 @@ TEST(TankFolder, TwoStartedTogetherNeverBothHoldTheTank) {
     constexpr int kRounds = 100;
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    const std::vector<std::string> environment{kOffscreen,
+    const std::vector<std::string> environment{kOffscreen, kEnglish,
                                                "XDG_RUNTIME_DIR=", "POMURU_AUTOSAVE_MS=3"};
     for (int round = 0; round < kRounds; ++round) {
         TempDir aOut;
@@ -531,7 +533,7 @@ TEST(TankFolder, TwoStartedTogetherNeverBothHoldTheTank) {
 TEST(Autosave, StoresATankThatAKillDoesNotLose) {
     TempDir dir;
     dir.write("pomuru.dat", tankWithBallAt(400));
-    ChildProcess program(programPath(), {}, dir, {kOffscreen, "POMURU_AUTOSAVE_MS=300"});
+    ChildProcess program(programPath(), {}, dir, {kOffscreen, kEnglish, "POMURU_AUTOSAVE_MS=300"});
     ASSERT_TRUE(waitForFileChange(dir.file("pomuru.dat"), tankWithBallAt(400)))
         << "nothing stored; standard error: " << program.err();
     // A later save as well.

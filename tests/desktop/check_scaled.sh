@@ -4,6 +4,8 @@
 # the scale, so its layout in twips holds.
 # Usage: check_scaled.sh PROGRAM
 set -euo pipefail
+# The windows are found by their Japanese titles.
+export LANGUAGE=ja
 program=$(realpath "$1")
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/run_installed.sh"

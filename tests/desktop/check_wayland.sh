@@ -4,6 +4,8 @@
 # Wayland, say so once on standard error, and still tick and store its tank on SIGTERM.
 # Usage: check_wayland.sh PROGRAM xwayland|wayland
 set -euo pipefail
+# The windows are found by their Japanese titles.
+export LANGUAGE=ja
 program=$(realpath "$1")
 mode=$2
 source "$(dirname "$0")/xvfb.sh"
@@ -69,7 +71,7 @@ wait "$pid" || status=$?
 head -1 "$work/here/pomuru.dat" | grep -q '^321,0,0,1' || fail "stored: $(head -1 "$work/here/pomuru.dat")"
 ! head -1 "$work/here/pomuru.dat" | grep -q ',400,' || fail "the ball did not sink"
 
-notices=$(grep -c "running on Wayland" "$work/run.err" || true)
+notices=$(grep -c "Wayland で動きます" "$work/run.err" || true)
 if [ "$mode" = xwayland ]; then
     [ "$notices" -eq 0 ] || fail "told Wayland although Xwayland was there: $(cat "$work/run.err")"
 else

@@ -46,12 +46,15 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText) {
 }
 
 ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
-                                   const std::vector<std::string>& args)
+                                   const std::vector<std::string>& args,
+                                   const std::string& language)
     : desktop_(desktop) {
     dir_.write("pomuru.dat", tank.text());
-    // Pixel positions in these tests count on an unscaled screen.
+    // Pixel positions in these tests count on an unscaled screen; the windows are found by their
+    // titles in the language asked for.
     std::vector<std::string> environment = desktop.environment();
-    environment.insert(environment.end(), {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96"});
+    environment.insert(environment.end(),
+                       {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96", "LANGUAGE=" + language});
     process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, environment);
     pid_ = process_->pid();
 }

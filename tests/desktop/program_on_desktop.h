@@ -45,9 +45,10 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText);
 
 class ProgramOnDesktop {
   public:
-    // Starts the program with `tank` as its pomuru.dat and `args` on its command line.
+    // Starts the program with `tank` as its pomuru.dat and `args` on its command line, speaking
+    // `language` (LANGUAGE): the titles above are the Japanese ones.
     ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
-                     const std::vector<std::string>& args = {});
+                     const std::vector<std::string>& args = {}, const std::string& language = "ja");
 
     bool started() const { return process_->started(); }
     pid_t pid() const { return pid_; }

@@ -2,6 +2,9 @@
 # desktop entry starts it (--data-home). Both times it must show its window and store the tank
 # on SIGTERM. Needs xvfb.sh sourced and Xvfb started.
 
+# The windows are found by their Japanese titles.
+export LANGUAGE=ja
+
 # A tank with its ball high up; the stored tank shows that it ticked.
 write_tank() {
     {

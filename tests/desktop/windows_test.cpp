@@ -132,6 +132,32 @@ TEST_F(Windows, MenuTitlesAllShowWithAnElevenPointDesktopMenuFont) {
     }
 }
 
+// The window manager shows the tank window's title in the language asked for, and the status
+// window's too (opened from the third menu title, whichever its words).
+TEST_F(Windows, TitlesFollowTheLanguage) {
+    struct Case {
+        const char* language;
+        std::string tank, status, otherTank;
+    };
+    const Case cases[] = {
+        {"ja", kTankWindow, kStatusWindow, "pomuru"},
+        {"en", "pomuru", "Tank status", kTankWindow},
+    };
+    for (const Case& c : cases) {
+        ProgramOnDesktop program(desktop, TankFile{}, {}, c.language);
+        const auto tank = program.window(c.tank);
+        ASSERT_TRUE(tank) << c.language;
+        EXPECT_FALSE(program.shows(c.otherTank)) << c.language;
+        const auto place = program.client(c.tank);
+        ASSERT_TRUE(place);
+        // The middle of the third title (状態を見る, Status) under the default fonts.
+        const int thirdTitle = c.language == std::string("ja") ? 115 : 127;
+        program.click(place->x + thirdTitle, place->y + 8);
+        EXPECT_TRUE(program.window(c.status, 5s)) << c.language;
+        program.end();
+    }
+}
+
 // Each toolbar picture is drawn on the button-face grey; the face around it is that grey too.
 TEST_F(Windows, ToolbarPicturesSitOnTheButtonFace) {
     ProgramOnDesktop program(desktop, TankFile{});

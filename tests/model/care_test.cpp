@@ -45,19 +45,17 @@ TEST(CareCommands, WaterChangeHalvesRoundingDown) {
     }
 }
 
-TEST(SpeedPresets, TableOfIntervalsStepsAndCaptions) {
+TEST(SpeedPresets, TableOfIntervalsAndSteps) {
     struct Want {
         SpeedPresetId id;
-        std::string_view name, mainCaption, miniCaption;
+        std::string_view name;
         int timer1, stepcount, timer2;
     };
-    // The main window's standard preset has ASCII brackets, its fewer-redraws preset a
-    // full-width opening one; the mini window's are full-width throughout.
     const std::vector<Want> wants = {
-        {SpeedPresetId::hs, "hs", "高速", "高速", 10, 10, 10},
-        {SpeedPresetId::ms, "ms", "中速", "中速", 100, 5, 20},
-        {SpeedPresetId::ls, "ls", "低速(標準)", "低速（標準）", 100, 1, 100},
-        {SpeedPresetId::lss, "lss", "低速（省略モード)", "低速（省略モード）", 1000, 10, 100},
+        {SpeedPresetId::hs, "hs", 10, 10, 10},
+        {SpeedPresetId::ms, "ms", 100, 5, 20},
+        {SpeedPresetId::ls, "ls", 100, 1, 100},
+        {SpeedPresetId::lss, "lss", 1000, 10, 100},
     };
     ASSERT_EQ(speedPresets().size(), wants.size());
     for (std::size_t i = 0; i < wants.size(); ++i) {
@@ -66,8 +64,6 @@ TEST(SpeedPresets, TableOfIntervalsStepsAndCaptions) {
         EXPECT_EQ(&p, &speedPresets()[i]);
         EXPECT_EQ(p.id, w.id);
         EXPECT_EQ(p.name, w.name);
-        EXPECT_EQ(p.mainCaption, w.mainCaption);
-        EXPECT_EQ(p.miniCaption, w.miniCaption);
         EXPECT_EQ(p.timer1Interval, w.timer1) << w.name;
         EXPECT_EQ(p.stepcount, w.stepcount) << w.name;
         EXPECT_EQ(p.timer2Interval, w.timer2) << w.name;

@@ -38,7 +38,6 @@ TEST(ItemKinds, EachKindPushesOneWayOrHasAPictureAndAButtonOfItsOwn) {
             EXPECT_EQ(std::abs(entry.flow.x) + std::abs(entry.flow.y), 1) << entry.kind;
             flows.insert({entry.flow.x, entry.flow.y});
         }
-        EXPECT_FALSE(entry.name.empty()) << entry.kind;
         pictures.insert(std::string(entry.toolbarPicture));
     }
     EXPECT_EQ(flows.size(), 4u);

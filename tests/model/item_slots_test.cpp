@@ -137,7 +137,10 @@ TEST(PickUpItem, TakesTheKindAndLeavesThePosition) {
 
 TEST(ItemNames, FilledFromTheKindsAndReadBackByKind) {
     TankState s;
-    nameItemKinds(s);
+    const ItemKindNames names = {
+        "",           "水流機（→）", "水流機（↓）", "水流機（←）", "水流機（↑）",
+        "水草（緑）", "水草（赤）",  "水平台",      "石"};
+    nameItemKinds(s, names);
     struct Case {
         double kind;
         std::string want;

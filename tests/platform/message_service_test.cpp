@@ -53,15 +53,15 @@ TEST(QtMessages, CarriageReturnsBreakLines) {
 TEST(QtMessages, BoxHasTitleButtonsAndAnswers) {
     struct Case {
         MessageButtons buttons;
-        std::optional<std::string_view> title;
+        std::string_view title;
         const char16_t* shownTitle;
         QMessageBox::StandardButtons standard;
     } cases[] = {
-        {MessageButtons::YesNo, std::nullopt, u"ぽむる", QMessageBox::Yes | QMessageBox::No},
+        {MessageButtons::YesNo, "ぽむる", u"ぽむる", QMessageBox::Yes | QMessageBox::No},
         {MessageButtons::Ok, "ぽむるの初期化", u"ぽむるの初期化", QMessageBox::Ok},
     };
     for (const Case& c : cases) {
-        const auto box = buildMessageBox("a\rb", c.buttons, c.title);
+        const auto box = buildMessageBox(messageText("a\rb"), c.buttons, c.title);
         EXPECT_EQ(box->windowTitle(), QString::fromUtf16(c.shownTitle));
         EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
         EXPECT_EQ(box->standardButtons(), c.standard);
@@ -78,10 +78,12 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     auto timer = toolkit.createTimer(5, true);
     int ticks = 0;
     timer->onTimer = [&] { ++ticks; };
+    toolkit.messages().setDefaultTitle("ぽむる");
     auto window = toolkit.createWindow(WindowStyle{});
     window->Show();
     const QWidget* owner = nullptr;
     QString shownText;
+    QString shownTitle;
     int ticksWhileOpen = -1;
     QTimer answerer;
     answerer.setInterval(100);
@@ -92,6 +94,7 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
         }
         answerer.stop();
         shownText = box->text();
+        shownTitle = box->windowTitle();
         owner = box->parentWidget();
         ticksWhileOpen = ticks;
         box->button(QMessageBox::No)->click();
@@ -100,6 +103,7 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     const int answer = toolkit.messages().MsgBox("一\r二", MessageButtons::YesNo, std::nullopt);
     EXPECT_EQ(answer, vbNo);
     EXPECT_EQ(shownText, QStringLiteral("一\n二"));
+    EXPECT_EQ(shownTitle, QStringLiteral("ぽむる")) << "a box without a title of its own";
     EXPECT_EQ(ticksWhileOpen, 0);
     // The box belongs to the shown window, so a manager keeps it above that window.
     EXPECT_EQ(owner, dynamic_cast<QtWindow&>(*window).widget());

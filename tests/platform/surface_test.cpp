@@ -3,8 +3,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <vector>
 
 #include "platform/qt/qt_surface.h"
 #include "platform_fixture.h"
@@ -351,6 +354,106 @@ TEST_F(SurfaceTest, MovingAShapeWithinItsPixelsRepaintsNothing) {
     EXPECT_EQ(s.shownPixel(10, 16), kWater) << "the column the ball left";
     EXPECT_EQ(s.shownPixel(17, 16), RGB(0, 192, 0));
     window->Hide();
+}
+
+// Inside a handler (a tick) a move is painted when the handler returns, with no update request
+// left to wake the event loop again; places that overlap or touch are one rectangle.
+TEST_F(SurfaceTest, AHandlersMovesArePaintedWhenItReturns) {
+    struct Case {
+        const char* name;
+        int toLeft, toTop;  // pixels; the ball is 12 across at 10,10, grown by its 2-pixel border
+        std::vector<QRect> painted;  // widget pixels, the sunken border of 2 included
+    } cases[] = {
+        // Two such places would be three bands of a region, which Qt clips to at a high cost.
+        {"overlapping", 13, 13, {QRect(2 + 8, 2 + 8, 19, 19)}},
+        {"touching", 26, 13, {QRect(2 + 8, 2 + 8, 32, 19)}},
+        {"apart", 60, 40, {QRect(2 + 8, 2 + 8, 16, 16), QRect(2 + 58, 2 + 38, 16, 16)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface& s = makeSurface(200, 100, SurfaceBorder::Sunken);
+        Shape& ball = shownBall(s);
+        QtSurface& surface = qt(s);
+        // In one step, as a tick moves the ball.
+        ShapeBox to = ball.box();
+        to.Left = static_cast<float>(px(c.toLeft));
+        to.Top = static_cast<float>(py(c.toTop));
+        toolkit.runAsHandler([&] { ball.setBox(to); });
+        ASSERT_EQ(surface.paintedRegions().size(), 1u) << "painted before the handler returned";
+        const QRegion& painted = surface.paintedRegions().front();
+        EXPECT_EQ(std::vector<QRect>(painted.begin(), painted.end()), c.painted);
+        EXPECT_EQ(s.shownPixel(c.toLeft + 6, c.toTop + 6), RGB(0, 192, 0));
+        surface.clearPaintedRegions();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(surface.paintedRegions().empty()) << "a second paint was left pending";
+        window->Hide();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A hidden shape leaves no pixel behind, however it moved before: the place it was is repainted
+// and the screen shows the water there.
+TEST_F(SurfaceTest, HidingAShapeRepaintsWhereItWas) {
+    const ShapeStyle bubbleStyle{false, RGB(0, 0, 0), RGB(0, 0, 0), 1};
+    struct Case {
+        const char* name;
+        double moveTo;   // the left edge in pixels before the hide; < 0: no move
+        bool asHandler;  // moved and hidden in one handler, as the bubble's last step is
+    } cases[] = {
+        {"hide without a move", -1, false},
+        {"hide after a move to the same pixels", 20 + 1.0 / 3, false},
+        {"hide after a move to new pixels", 24, false},
+        {"a bubble's last step", 21, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface& s = makeSurface(60, 40, SurfaceBorder::Sunken);
+        QtSurface& surface = qt(s);
+        Shape& bubble = s.addShape(bubbleStyle,
+                                   ShapeBox{static_cast<float>(px(20)), static_cast<float>(py(10)),
+                                            static_cast<float>(px(3)), static_cast<float>(py(3))},
+                                   true);
+        window->Show();
+        ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+        QCoreApplication::processEvents();
+        surface.clearPaintedRegions();
+
+        const auto lastStep = [&] {
+            if (c.moveTo >= 0) {
+                bubble.setLeft(static_cast<float>(px(c.moveTo)));
+            }
+            bubble.setVisible(false);
+        };
+        if (c.asHandler) {
+            toolkit.runAsHandler(lastStep);
+        } else {
+            lastStep();
+        }
+        const QRect last = surface.shapePixels(bubble.box()).translated(2, 2);
+        EXPECT_TRUE(processEventsUntil([&] {
+            QRegion painted;
+            for (const QRegion& r : surface.paintedRegions()) {
+                painted += r;
+            }
+            return (QRegion(last.adjusted(-1, -1, 1, 1)) - painted).isEmpty();
+        })) << "the place the shape was is not repainted";
+        // What reached the screen, not a fresh render: a left-over outline shows only there.
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(surface.window()->winId(), 0, 0, -1, -1)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QPoint at = surface.mapTo(surface.window(), QPoint(0, 0));
+        int leftBehind = 0;
+        for (int y = 10; y < 16; ++y) {
+            for (int x = 18; x < 30; ++x) {
+                const QRgb p = shown.pixel(at + QPoint(2 + x, 2 + y));
+                leftBehind += (p & 0xffffffu) != (qRgb(192, 255, 255) & 0xffffffu) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(leftBehind, 0) << "pixels of the shape left on the screen";
+        window->Hide();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SurfaceTest, MouseEventsArriveInDrawingTwips) {

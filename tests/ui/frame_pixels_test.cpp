@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "model/view_mode.h"
@@ -121,9 +122,18 @@ TEST_P(FramePixels, FramesAreUnchanged) {
     // The ball flies, bounces and grows, which releases the bubble; the bubble rises alongside.
     int bubbleFrames = 0;
     for (int tick = 0; tick < 40; ++tick) {
-        form().Timer1_Timer();
+        // Every other tick as the running program has it, painted when each handler returns;
+        // the others through the update requests that moves outside a handler post.
+        const auto run = [&](const std::function<void()>& handler) {
+            if (tick % 2 == 0) {
+                toolkit.runAsHandler(handler);
+            } else {
+                handler();
+            }
+        };
+        run([&] { form().Timer1_Timer(); });
         if (form().Timer2->Enabled()) {
-            form().Timer2_Timer();
+            run([&] { form().Timer2_Timer(); });
         }
         bubbleFrames += form().bubble->Visible() ? 1 : 0;
         frame("tick " + std::to_string(tick));

@@ -13,6 +13,28 @@ void logProblem(std::string_view text) {
     std::fflush(stderr);
 }
 
+namespace {
+
+std::string sourceWording(const Sentence& what) {
+    return filled(what.pattern, what.args);
+}
+
+std::string (*wording)(const Sentence&) = &sourceWording;
+
+}  // namespace
+
+void setProblemWording(std::string (*chosen)(const Sentence& what)) {
+    wording = chosen != nullptr ? chosen : &sourceWording;
+}
+
+void logProblem(const Sentence& what) {
+    logProblem(wording(what));
+}
+
+void logProblemToSystem(const Sentence& what) {
+    logProblemToSystem(wording(what));
+}
+
 void logProblemToSystem(std::string_view text) {
     logProblem(text);
     const std::string line(text);

@@ -8,7 +8,8 @@
 
 #include "platform/qt/qt_crisp_pixmap.h"
 #include "platform/qt/qt_font.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_fit.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
 
@@ -50,7 +51,7 @@ QtCommandButton::QtCommandButton(std::shared_ptr<QtProgram> program, QWidget* wi
                                  QWidget* client, const QRect& pixels, std::string_view caption,
                                  bool isDefault, bool isCancel)
     : program_(std::move(program)),
-      button_(new QPushButton(qtText(caption), client)),
+      button_(new QPushButton(shownText(caption), client)),
       caption_(caption) {
     button_->setGeometry(pixels);
     button_->setDefault(isDefault);
@@ -85,13 +86,10 @@ void QtCommandButton::pressByKey() {
 
 QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
                  const FontSpec& font, bool wordWrap)
-    : label_(new QLabel(client)), caption_(caption) {
+    : label_(new QLabel(client)), font_(qtFont(font)), caption_(caption) {
     label_->setGeometry(pixels);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setText(qtText(caption));
-    label_->setFont(qtFont(font));
     label_->setWordWrap(wordWrap);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    show(caption);
     // Transparent: whatever lies under the label shows around its text.
     label_->setAutoFillBackground(false);
     label_->show();
@@ -99,7 +97,22 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    label_->setText(qtText(caption));
+    show(caption);
+}
+
+void QtLabel::show(std::string_view caption) {
+    const QString text = shownText(caption);
+    const FittedText fitted =
+        fittingText(font_, text, label_->contentsRect().size(), label_->wordWrap());
+    label_->setFont(fitted.font);
+    label_->setAlignment(Qt::AlignLeft | (fitted.centred ? Qt::AlignVCenter : Qt::AlignTop));
+    if (fitted.lineHeight < 100) {
+        label_->setTextFormat(Qt::RichText);
+        label_->setText(lineSpaced(text, fitted.lineHeight));
+    } else {
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(text);
+    }
 }
 
 bool QtLabel::Visible() const {

@@ -58,7 +58,11 @@ class QtLabel : public Label {
     QLabel* widget() const { return label_; }
 
   private:
+    // The caption in the user's language, in the requested font or the smaller one it needs.
+    void show(std::string_view caption);
+
     QLabel* label_;
+    QFont font_;
     std::string caption_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_font.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace pomuru::platform {
@@ -19,6 +20,10 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), fixed);
     QFont::insertSubstitutions(QStringLiteral("IPAPGothic"), proportional.mid(1));
     QFont::insertSubstitutions(QStringLiteral("IPAGothic"), fixed.mid(1));
+}
+
+bool japaneseFontAvailable() {
+    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
 QFont qtFont(const FontSpec& font) {

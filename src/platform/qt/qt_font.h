@@ -11,6 +11,10 @@ namespace pomuru::platform {
 // Registers the substitutions once per process; the toolkit calls it when it starts.
 void installFontSubstitutions();
 
+// Whether any installed font can show Japanese; without one every Japanese text shows as boxes.
+// Needs the QApplication.
+bool japaneseFontAvailable();
+
 // The family (or the application's font when empty) at the requested size in points.
 QFont qtFont(const FontSpec& font);
 

@@ -3,17 +3,17 @@
 
 #include <QCursor>
 
-#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 
 namespace pomuru::platform {
 
 QtMenuItem::QtMenuItem(std::shared_ptr<QtProgram> program, QWidget* window, QAction* action,
-                       std::function<void()> onBarChanged)
+                       std::string_view caption, std::function<void()> onBarChanged)
     : program_(std::move(program)),
       window_(window),
       action_(action),
       onBarChanged_(std::move(onBarChanged)),
-      caption_(action->text().toStdString()) {
+      caption_(caption) {
     QObject::connect(action_, &QAction::triggered, action_, [this] { chosen(); });
 }
 
@@ -31,7 +31,7 @@ void QtMenuItem::chosen() {
 QMenu& QtMenuItem::ensureSubmenu() {
     if (submenu_ == nullptr) {
         submenu_ = new QMenu(window_);
-        submenu_->setTitle(qtText(caption_));
+        submenu_->setTitle(shownText(caption_));
         action_->setMenu(submenu_);
         QObject::connect(submenu_, &QMenu::aboutToShow, submenu_,
                          [this] { program_->dispatch(onClick); });
@@ -40,16 +40,16 @@ QMenu& QtMenuItem::ensureSubmenu() {
 }
 
 MenuItem& QtMenuItem::addItem(std::string_view caption) {
-    QAction* child = ensureSubmenu().addAction(qtText(caption));
-    children_.push_back(std::make_unique<QtMenuItem>(program_, window_, child));
+    QAction* child = ensureSubmenu().addAction(shownText(caption));
+    children_.push_back(std::make_unique<QtMenuItem>(program_, window_, child, caption));
     return *children_.back();
 }
 
 void QtMenuItem::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    action_->setText(qtText(caption));
+    action_->setText(shownText(caption));
     if (submenu_ != nullptr) {
-        submenu_->setTitle(qtText(caption));
+        submenu_->setTitle(shownText(caption));
     }
 }
 

@@ -17,8 +17,9 @@ class QtMenuItem : public MenuItem {
   public:
     // `action` is the item's entry on the menu bar or in its parent's submenu; `window` owns the
     // submenus. `onBarChanged` runs when a top-level title is shown or hidden.
+    // `caption`: the source text the action shows translated.
     QtMenuItem(std::shared_ptr<QtProgram> program, QWidget* window, QAction* action,
-               std::function<void()> onBarChanged = {});
+               std::string_view caption, std::function<void()> onBarChanged = {});
     ~QtMenuItem() override;
 
     MenuItem& addItem(std::string_view caption) override;

@@ -2,22 +2,35 @@
 #include "platform/qt/qt_message_service.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 
 namespace pomuru::platform {
 
 QString messageText(std::string_view prompt) {
-    return withLineFeeds(prompt);
+    return withLineFeeds(shownText(prompt));
 }
 
-std::unique_ptr<QMessageBox> buildMessageBox(std::string_view prompt, MessageButtons buttons,
-                                             std::optional<std::string_view> title) {
+QString messageText(const Sentence& prompt) {
+    return withLineFeeds(shownText(prompt));
+}
+
+QString messageText(const std::vector<Sentence>& lines) {
+    QStringList shown;
+    for (const Sentence& line : lines) {
+        shown.append(messageText(line));
+    }
+    return shown.join(QLatin1Char('\n'));
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButtons buttons,
+                                             std::string_view title) {
     auto box = std::make_unique<QMessageBox>();
-    const std::string_view shownTitle = title.value_or(kDefaultMessageTitle);
-    box->setWindowTitle(qtText(shownTitle));
+    box->setWindowTitle(shownText(title));
     box->setTextFormat(Qt::PlainText);
-    box->setText(messageText(prompt));
+    box->setText(prompt);
     box->setWindowModality(Qt::ApplicationModal);
     if (buttons == MessageButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -41,6 +54,18 @@ QtMessageService::QtMessageService(std::shared_ptr<QtProgram> program)
 
 int QtMessageService::MsgBox(std::string_view prompt, MessageButtons buttons,
                              std::optional<std::string_view> title) {
+    return ask(messageText(prompt), buttons, title.value_or(defaultTitle()));
+}
+
+int QtMessageService::MsgBoxSentence(const Sentence& prompt, MessageButtons buttons) {
+    return ask(messageText(prompt), buttons, defaultTitle());
+}
+
+int QtMessageService::MsgBoxLines(const std::vector<Sentence>& lines, MessageButtons buttons) {
+    return ask(messageText(lines), buttons, defaultTitle());
+}
+
+int QtMessageService::ask(const QString& prompt, MessageButtons buttons, std::string_view title) {
     auto box = buildMessageBox(prompt, buttons, title);
     // A box of the window it belongs to stays above it (a transient for it) and shows over it.
     if (QWidget* owner = program_->messageOwner()) {

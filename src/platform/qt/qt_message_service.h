@@ -10,15 +10,15 @@
 
 namespace pomuru::platform {
 
-// The title shown when a message box has none of its own: the program's name.
-inline constexpr std::string_view kDefaultMessageTitle = "ぽむる";
-
-// The prompt as Qt shows it: a carriage return (alone or before a line feed) breaks the line.
+// The prompt as Qt shows it, translated: a carriage return (alone or before a line feed) breaks
+// the line.
 QString messageText(std::string_view prompt);
+QString messageText(const Sentence& prompt);
+QString messageText(const std::vector<Sentence>& lines);
 
-// The box MsgBox shows, built but not yet shown.
-std::unique_ptr<QMessageBox> buildMessageBox(std::string_view prompt, MessageButtons buttons,
-                                             std::optional<std::string_view> title);
+// The box MsgBox shows, built but not yet shown; `prompt` and `title` are shown translated.
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButtons buttons,
+                                             std::string_view title);
 
 // The answer as the message service numbers it (1 OK, 6 Yes, 7 No); closing a Yes/No box counts
 // as No, the safe answer to every question pomuru asks.
@@ -29,8 +29,12 @@ class QtMessageService : public MessageService {
     explicit QtMessageService(std::shared_ptr<QtProgram> program);
     int MsgBox(std::string_view prompt, MessageButtons buttons,
                std::optional<std::string_view> title = std::nullopt) override;
+    int MsgBoxSentence(const Sentence& prompt, MessageButtons buttons) override;
+    int MsgBoxLines(const std::vector<Sentence>& lines, MessageButtons buttons) override;
 
   private:
+    int ask(const QString& prompt, MessageButtons buttons, std::string_view title);
+
     std::shared_ptr<QtProgram> program_;
 };
 

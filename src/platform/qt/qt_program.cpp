@@ -1,6 +1,7 @@
 // What the toolkit's Qt objects share, and the end of the program.
 #include "platform/qt/qt_program.h"
 
+#include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_timer.h"
 
 #include <QApplication>
@@ -27,6 +28,23 @@ void QtProgram::wakeRestingTimers() {
     // Waking takes the timer off the list.
     while (!resting_.empty()) {
         resting_.back()->wake();
+    }
+}
+
+void QtProgram::paintWhenHandlerReturns(QtSurface* surface) {
+    if (std::find(toPaint_.begin(), toPaint_.end(), surface) == toPaint_.end()) {
+        toPaint_.emplace_back(surface);
+    }
+}
+
+void QtProgram::paintPendingShapes() {
+    // Painting runs no handler, so nothing is added while the list is worked through.
+    std::vector<QPointer<QtSurface>> surfaces;
+    surfaces.swap(toPaint_);
+    for (const auto& surface : surfaces) {
+        if (surface) {
+            surface->paintPendingShapesNow();
+        }
     }
 }
 

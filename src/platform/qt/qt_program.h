@@ -11,6 +11,7 @@
 
 namespace pomuru::platform {
 
+class QtSurface;
 class QtTimer;
 
 class QtProgram {
@@ -33,10 +34,20 @@ class QtProgram {
         wakeRestingTimers();
         // A copy, so that a handler that destroys its own control does not pull the rug.
         const Handler keep = handler;
+        const HandlerScope scope(*this);
         keep(std::forward<Args>(args)...);
     }
 
-    void enterModal() { ++modalDepth_; }
+    // While a handler runs, shapes that move ask for their repaint here, and it is painted at
+    // once when the handler returns (or before a message box waits): a posted update request
+    // would wake the event loop a second time on every tick.
+    bool inHandler() const { return handlerDepth_ > 0; }
+    void paintWhenHandlerReturns(QtSurface* surface);
+
+    void enterModal() {
+        paintPendingShapes();
+        ++modalDepth_;
+    }
     void leaveModal() { --modalDepth_; }
 
     // Timers that rest until the next handler runs.
@@ -54,10 +65,25 @@ class QtProgram {
     void end(int exitStatus);
 
   private:
+    struct HandlerScope {
+        explicit HandlerScope(QtProgram& p) : program(p) { ++program.handlerDepth_; }
+        ~HandlerScope() {
+            if (--program.handlerDepth_ == 0) {
+                program.paintPendingShapes();
+            }
+        }
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+        QtProgram& program;
+    };
+    void paintPendingShapes();
+
     double twipsPerPixelX_;
     double twipsPerPixelY_;
     bool ended_ = false;
     int modalDepth_ = 0;
+    int handlerDepth_ = 0;
+    std::vector<QPointer<QtSurface>> toPaint_;
     std::vector<QPointer<QWidget>> windows_;
     std::vector<QPointer<QTimer>> timers_;
     std::vector<QtTimer*> resting_;

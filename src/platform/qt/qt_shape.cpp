@@ -36,12 +36,13 @@ void QtShape::setBox(const ShapeBox& box) {
     repaintWhereItIs();
 }
 
+// Shown or hidden, the place it covers changes: hiding repaints it without the shape.
 void QtShape::setVisible(bool visible) {
     if (visible == visible_) {
         return;
     }
     visible_ = visible;
-    repaintWhereItIs();
+    surface_.repaintDrawingArea(surface_.shapePixels(box_), repaintMargin());
 }
 
 int QtShape::repaintMargin() const {

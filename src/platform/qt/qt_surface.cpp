@@ -312,15 +312,48 @@ QRect QtSurface::shapePixels(const ShapeBox& box) const {
     return QRect(columns.first, rows.first, columns.count(), rows.count());
 }
 
+// Places that overlap or touch are repainted as one rectangle: Qt sets up a clip of several
+// rectangles at a far higher cost than it paints the few pixels between them.
 void QtSurface::repaintDrawingArea(const QRect& area, int margin) {
     if (area.isEmpty()) {
         return;
     }
-    const QRect onWidget = area.adjusted(-margin, -margin, margin, margin)
-                               .translated(drawingArea().topLeft())
-                               .intersected(drawingArea());
-    if (!onWidget.isEmpty()) {
+    QRect onWidget = area.adjusted(-margin, -margin, margin, margin)
+                         .translated(drawingArea().topLeft())
+                         .intersected(drawingArea());
+    if (onWidget.isEmpty()) {
+        return;
+    }
+    for (auto it = pendingShapes_.begin(); it != pendingShapes_.end();) {
+        if (it->adjusted(-1, -1, 1, 1).intersects(onWidget)) {
+            onWidget |= *it;
+            pendingShapes_.erase(it);
+            it = pendingShapes_.begin();  // the larger rectangle may now reach another
+        } else {
+            ++it;
+        }
+    }
+    pendingShapes_.push_back(onWidget);
+    if (program_->inHandler()) {
+        program_->paintWhenHandlerReturns(this);
+    } else {
+        // The rectangle holds every place merged into it, so the pending region stays one
+        // rectangle too.
         update(onWidget);
+    }
+}
+
+void QtSurface::paintPendingShapesNow() {
+    if (pendingShapes_.empty()) {
+        return;
+    }
+    QRegion places;
+    for (const QRect& r : pendingShapes_) {
+        places += r;
+    }
+    pendingShapes_.clear();
+    if (isVisible()) {
+        repaint(places);
     }
 }
 
@@ -386,13 +419,20 @@ void QtSurface::paintEvent(QPaintEvent* event) {
         paintedRegions_.erase(paintedRegions_.begin());
     }
     paintedRegions_.push_back(event->region());
+    std::erase_if(pendingShapes_,
+                  [&](const QRect& r) { return (QRegion(r) - event->region()).isEmpty(); });
 
     QPainter painter(this);
-    if (borderWidth() > 0) {
+    const QRect area = drawingArea();
+    // The backing store keeps what was painted, so a repaint inside the drawing area (every
+    // frame of a moving shape) leaves the border as it stands.
+    const bool inside = area.contains(event->rect());
+    if (borderWidth() > 0 && !inside) {
         drawSunkenBorder(painter);
     }
-    const QRect area = drawingArea();
-    painter.setClipRect(area);
+    if (!inside) {
+        painter.setClipRect(area);
+    }
     painter.translate(area.topLeft());
     composeDrawingArea(painter);
 }

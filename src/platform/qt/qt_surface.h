@@ -70,6 +70,8 @@ class QtSurface : public QWidget, public Surface {
     // For QtShape: a shape's box in pixels of the drawing area, and a repaint of just that place.
     QRect shapePixels(const ShapeBox& box) const;
     void repaintDrawingArea(const QRect& area, int margin);
+    // For QtProgram: paints now the shape places asked for while a handler ran.
+    void paintPendingShapesNow();
 
     // Test hooks: the regions, in widget pixels, of the paint events since the last clear.
     const std::vector<QRegion>& paintedRegions() const { return paintedRegions_; }
@@ -122,6 +124,9 @@ class QtSurface : public QWidget, public Surface {
     QImage transient_;
     QRect transientDrawn_;  // device pixels drawn on the layer since it was last cleared
     std::vector<std::unique_ptr<QtShape>> shapes_;
+    // Shape places asked for and not painted yet, in widget pixels; places that overlap or touch
+    // are kept as one rectangle.
+    std::vector<QRect> pendingShapes_;
     std::vector<QRegion> paintedRegions_;
 };
 

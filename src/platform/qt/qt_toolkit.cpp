@@ -12,6 +12,7 @@
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_timer.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window.h"
 
 namespace pomuru::platform {
@@ -45,6 +46,10 @@ QtToolkit::QtToolkit(MessageService* messages)
       messages_(messages != nullptr ? messages : qtMessages_.get()) {}
 
 QtToolkit::~QtToolkit() = default;
+
+Language QtToolkit::language() const {
+    return shownLanguage();
+}
 
 std::unique_ptr<Window> QtToolkit::createWindow(const WindowStyle& style) {
     return std::make_unique<QtWindow>(program_, style);
@@ -81,6 +86,10 @@ MessageService& QtToolkit::messages() {
 
 void QtToolkit::endProgram(int exitStatus) {
     program_->end(exitStatus);
+}
+
+void QtToolkit::runAsHandler(const std::function<void()>& handler) {
+    program_->dispatch(handler);
 }
 
 bool QtToolkit::endRequested() const {

@@ -1,6 +1,7 @@
 // The toolkit on Qt 6 Widgets. Make it once a QApplication exists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -28,10 +29,13 @@ class QtToolkit : public Toolkit {
 
     ScreenMetrics screen() const override;
     MessageService& messages() override;
+    Language language() const override;
 
     void endProgram(int exitStatus) override;
     // For tests: whether endProgram has been called.
     bool endRequested() const;
+    // For tests: runs `handler` as the program runs its handlers (shapes paint when it returns).
+    void runAsHandler(const std::function<void()>& handler);
 
   private:
     std::shared_ptr<QtProgram> program_;

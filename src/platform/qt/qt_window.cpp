@@ -13,7 +13,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_x11.h"
 
@@ -313,7 +313,7 @@ void QtWindow::setClientSize(double width, double height) {
 
 void QtWindow::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    widget_->setWindowTitle(qtText(caption));
+    widget_->setWindowTitle(shownText(caption));
 }
 
 void QtWindow::setIcon(const Picture& icon) {
@@ -424,9 +424,9 @@ MenuItem& QtWindow::addMenu(std::string_view caption) {
         layout_->setMenuBar(menuBar_);
         applyMenuFont();
     }
-    QAction* title = menuBar_->addAction(qtText(caption));
-    menus_.push_back(
-        std::make_unique<QtMenuItem>(program_, widget_.get(), title, [this] { menuBarChanged(); }));
+    QAction* title = menuBar_->addAction(shownText(caption));
+    menus_.push_back(std::make_unique<QtMenuItem>(program_, widget_.get(), title, caption,
+                                                  [this] { menuBarChanged(); }));
     menuBarChanged();
     return *menus_.back();
 }

@@ -1,0 +1,191 @@
+// The locale table: for each way a desktop sets the language, what the program shows — the tank
+// window's title, a menu caption, a message box with its buttons, --help and a line on standard
+// error.
+#include <gtest/gtest.h>
+
+#include <locale.h>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "app/program_fixture.h"
+#include "language_choice.h"
+#include "language_fixture.h"
+#include "platform/qt/qt_message_service.h"
+#include "support/child_process.h"
+#include "ui/texts.h"
+
+namespace pomuru::testing {
+namespace {
+
+using platform::Language;
+
+struct LocaleRow {
+    const char* name;
+    const char* language;  // LANGUAGE; null: unset
+    const char* lang;      // LANG; null: unset
+    Language expected;
+};
+
+const LocaleRow kRows[] = {
+    {"Unset", nullptr, nullptr, Language::Japanese},
+    {"C", nullptr, "C", Language::Japanese},
+    {"CUtf8", nullptr, "C.UTF-8", Language::Japanese},
+    {"Japanese", nullptr, "ja_JP.UTF-8", Language::Japanese},
+    {"English", nullptr, "en_US.UTF-8", Language::English},
+    {"German", nullptr, "de_DE.UTF-8", Language::English},
+    {"LanguageJaOverEnglishLang", "ja", "en_US.UTF-8", Language::Japanese},
+    {"LanguageListGermanThenEnglish", "de:en", "de_DE.UTF-8", Language::English},
+};
+
+struct Shown {
+    const char* title;
+    const char* firstMenu;
+    const char* question;
+    const char* yes;
+    const char* no;
+    const char* helpStart;
+    const char* unknownOption;
+};
+
+const Shown& shownIn(Language language) {
+    // Qt's own Japanese buttons come from qt6-translations-l10n.
+    static const Shown japanese{
+        "ぽむる",     "設定",           "本当に初期化しますか？",    "はい(&Y)",
+        "いいえ(&N)", "使い方: pomuru", "知らないオプション --bogus"};
+    static const Shown english{"pomuru", "Settings",      "Really reset the tank?", "&Yes",
+                               "&No",    "Usage: pomuru", "unknown option --bogus"};
+    return language == Language::Japanese ? japanese : english;
+}
+
+// The program started with only this row's locale variables.
+std::vector<std::string> envFor(const LocaleRow& row, const std::string& option) {
+    std::vector<std::string> args{"-u", "LANGUAGE", "-u", "LC_ALL",  "-u", "LC_MESSAGES",
+                                  "-u", "LANG",     "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+    if (row.language != nullptr) {
+        args.push_back(std::string("LANGUAGE=") + row.language);
+    }
+    if (row.lang != nullptr) {
+        args.push_back(std::string("LANG=") + row.lang);
+    }
+    args.push_back(POMURU_PROGRAM);
+    args.push_back(option);
+    return args;
+}
+
+class Locales : public ::testing::TestWithParam<LocaleRow> {};
+
+TEST_P(Locales, ShowTheirLanguage) {
+    const LocaleRow& row = GetParam();
+    // A row whose locale this machine lacks would pass for the wrong reason: the test command
+    // generates them (scripts/install-deps.sh).
+    if (row.lang != nullptr && std::string(row.lang).find('_') != std::string::npos) {
+        locale_t generated = newlocale(LC_ALL_MASK, row.lang, nullptr);
+        ASSERT_NE(generated, nullptr)
+            << row.lang << " is not generated: run scripts/install-deps.sh";
+        freelocale(generated);
+    }
+    const Language language =
+        app::chooseLanguage(app::LocaleEnvironment{row.language, nullptr, nullptr, row.lang});
+    ASSERT_EQ(language, row.expected);
+    const Shown& want = shownIn(language);
+
+    {
+        WindowsIn windows(language);
+        QWidget* tank = WindowsIn::widgetOf(*windows.form1->window);
+        EXPECT_EQ(tank->windowTitle(), QString::fromUtf8(want.title));
+        EXPECT_EQ(WindowsIn::menuBarOf(*windows.form1->window)->actions().first()->text(),
+                  QString::fromUtf8(want.firstMenu));
+        const auto box =
+            platform::buildMessageBox(platform::messageText(ui::text::kResetQuestion),
+                                      platform::MessageButtons::YesNo, ui::text::kResetTitle);
+        EXPECT_EQ(box->text(), QString::fromUtf8(want.question));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8(want.yes));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8(want.no));
+    }
+
+    TempDir dir;
+    ChildProcess help("/usr/bin/env", envFor(row, "--help"), dir);
+    ASSERT_TRUE(help.started());
+    EXPECT_EQ(help.wait(20), 0);
+    EXPECT_EQ(help.out().rfind(want.helpStart, 0), 0u) << help.out();
+    ChildProcess wrong("/usr/bin/env", envFor(row, "--bogus"), dir);
+    ASSERT_TRUE(wrong.started());
+    EXPECT_EQ(wrong.wait(20), 2);
+    EXPECT_EQ(wrong.err().rfind(std::string("pomuru: ") + want.unknownOption + "\n", 0), 0u)
+        << wrong.err();
+
+    // Under English the system's reasons are English too, whatever language LANG names.
+    if (language == Language::English) {
+        std::vector<std::string> args = envFor(row, "-platform");
+        args.push_back("offscreen");
+        ChildProcess running("/usr/bin/env", args, dir);
+        ASSERT_TRUE(running.started());
+        const std::string line = "pomuru: cannot read pomuru.dat: No such file or directory\n";
+        EXPECT_TRUE(waitForText([&] { return running.err(); }, line)) << running.err();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Locales, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The delete question is one sentence with the item's name in its place, in either language.
+TEST(Sentences, ItemNameTakesItsPlace) {
+    struct Case {
+        Language language;
+        const char16_t* shown;
+    } cases[] = {
+        {Language::Japanese, u"この水草（赤）を削除しますか？"},
+        {Language::English, u"Delete this water plant (red)?"},
+    };
+    for (const Case& c : cases) {
+        platform::showTextsIn(c.language);
+        const platform::Sentence question{ui::text::kDeleteQuestion,
+                                          {std::string(ui::text::kItemNames[kRedPlant])}};
+        EXPECT_EQ(platform::messageText(question), QString::fromUtf16(c.shown));
+    }
+    platform::showTextsIn(Language::Japanese);
+}
+
+// A message of several lines without a translation of its own is shown line by line, and a line
+// the file does not know (the system's reason) as it is.
+TEST(Sentences, SaveFailureLinesTranslateOneByOne) {
+    platform::showTextsIn(Language::English);
+    const std::string prompt = std::string(ui::text::kSaveFailed) + "\r" +
+                               std::string(ui::text::kCauseDiskFull) + "\rInput/output error";
+    EXPECT_EQ(platform::messageText(prompt),
+              QStringLiteral("The pomuru data file could not be saved.\nThe disk is full.\n"
+                             "Input/output error"));
+    platform::showTextsIn(Language::Japanese);
+    EXPECT_EQ(platform::messageText(prompt).toStdString(),
+              std::string(ui::text::kSaveFailed) + "\n" + std::string(ui::text::kCauseDiskFull) +
+                  "\nInput/output error");
+}
+
+// A box of several sentences (the unreadable tank and what became of its file) shows each
+// translated on its own line, the file's name in its place.
+TEST(Sentences, EachLineOfABoxTranslatesOnItsOwn) {
+    const std::vector<platform::Sentence> lines{{ui::text::kReadFailed, {}},
+                                                {ui::text::kKeptAs, {"pomuru.dat.broken"}}};
+    struct Case {
+        Language language;
+        const char16_t* shown;
+    } cases[] = {
+        {Language::Japanese,
+         u"ぽむるデータファイルが存在しないか、破壊されています。\n初期化してスタートします。\n"
+         u"読めなかったファイルは「pomuru.dat.broken」として残しました。"},
+        {Language::English,
+         u"The pomuru data file is missing or damaged.\nStarting with a new tank.\n"
+         u"The file that could not be read is kept as \u201cpomuru.dat.broken\u201d."},
+    };
+    for (const Case& c : cases) {
+        platform::showTextsIn(c.language);
+        EXPECT_EQ(platform::messageText(lines), QString::fromUtf16(c.shown));
+    }
+    platform::showTextsIn(Language::Japanese);
+}
+
+}  // namespace
+}  // namespace pomuru::testing

@@ -1,0 +1,355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>pomuru</name>
+    <message>
+        <source>ぽむる</source>
+        <translation>pomuru</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>初期化</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>水流機</source>
+        <translation>Flow machines</translation>
+    </message>
+    <message>
+        <source>アイテムアイコン</source>
+        <translation>Item icons</translation>
+    </message>
+    <message>
+        <source>ポケットモード</source>
+        <translation>Pocket mode</translation>
+    </message>
+    <message>
+        <source>ラージモード</source>
+        <translation>Large mode</translation>
+    </message>
+    <message>
+        <source>スペシャルモード</source>
+        <translation>Special mode</translation>
+    </message>
+    <message>
+        <source>世話</source>
+        <translation>Care</translation>
+    </message>
+    <message>
+        <source>水換え</source>
+        <translation>Change water</translation>
+    </message>
+    <message>
+        <source>肥料</source>
+        <translation>Fertilizer</translation>
+    </message>
+    <message>
+        <source>状態を見る</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>pomuru</source>
+        <translation>pomuru</translation>
+    </message>
+    <message>
+        <source>ポップアップ</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>ポケットモード解除</source>
+        <translation>Leave pocket mode</translation>
+    </message>
+    <message>
+        <source>ラージモード解除</source>
+        <translation>Leave large mode</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ぽむるデータファイルが存在しないか、破壊されています。<byte value="xd"/>初期化してスタートします。</source>
+        <translation>The pomuru data file is missing or damaged.<byte value="xd"/>Starting with a new tank.</translation>
+    </message>
+    <message>
+        <source>ぽむるデータファイルを保存できませんでした。</source>
+        <translation>The pomuru data file could not be saved.</translation>
+    </message>
+    <message>
+        <source>ぽむるはすでにこのフォルダで起動しています。</source>
+        <translation>pomuru is already running in this folder.</translation>
+    </message>
+    <message>
+        <source>水槽を置くフォルダーを使えません。</source>
+        <translation>The folder for the tank cannot be used.</translation>
+    </message>
+    <message>
+        <source>本当に初期化しますか？</source>
+        <translation>Really reset the tank?</translation>
+    </message>
+    <message>
+        <source>ぽむるの初期化</source>
+        <translation>Reset pomuru</translation>
+    </message>
+    <message>
+        <source>アイテムは100個までです。</source>
+        <translation>A tank holds at most 100 items.</translation>
+    </message>
+    <message>
+        <source>この%1を削除しますか？</source>
+        <translation>Delete this %1?</translation>
+    </message>
+    <message>
+        <source>スペシャルモードに移行すると、水槽が大きくなりますが<byte value="xd"/>元に戻すことはできません。<byte value="xd"/>また、ラージモードも使用できなくなります。<byte value="xd"/>よろしいですか？</source>
+        <translation>Special mode makes the tank larger,<byte value="xd"/>but it cannot be undone.<byte value="xd"/>Large mode cannot be used any more either.<byte value="xd"/>Go ahead?</translation>
+    </message>
+    <message>
+        <source>このフォルダまたはファイルに書き込む権限がありません。</source>
+        <translation>You may not write to this folder or file.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のドライブです。</source>
+        <translation>The drive is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダがあります。</source>
+        <translation>A folder of the same name is in the way.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダが見つかりません。</source>
+        <translation>The folder to save in is missing.</translation>
+    </message>
+    <message>
+        <source>水流機（→）</source>
+        <translation>flow machine (→)</translation>
+    </message>
+    <message>
+        <source>水流機（↓）</source>
+        <translation>flow machine (↓)</translation>
+    </message>
+    <message>
+        <source>水流機（←）</source>
+        <translation>flow machine (←)</translation>
+    </message>
+    <message>
+        <source>水流機（↑）</source>
+        <translation>flow machine (↑)</translation>
+    </message>
+    <message>
+        <source>水草（緑）</source>
+        <translation>water plant (green)</translation>
+    </message>
+    <message>
+        <source>水草（赤）</source>
+        <translation>water plant (red)</translation>
+    </message>
+    <message>
+        <source>水平台</source>
+        <translation>platform</translation>
+    </message>
+    <message>
+        <source>石</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>中速</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>低速(標準)</source>
+        <translation>Slow (standard)</translation>
+    </message>
+    <message>
+        <source>低速（標準）</source>
+        <translation>Slow (standard)</translation>
+    </message>
+    <message>
+        <source>低速（省略モード)</source>
+        <translation>Slow (fewer redraws)</translation>
+    </message>
+    <message>
+        <source>低速（省略モード）</source>
+        <translation>Slow (fewer redraws)</translation>
+    </message>
+    <message>
+        <source>水槽の状態</source>
+        <translation>Tank status</translation>
+    </message>
+    <message>
+        <source>汚れ</source>
+        <translation>Dirt</translation>
+    </message>
+    <message>
+        <source>成長速度</source>
+        <translation>Growth</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか！？</source>
+        <translation>Raise the evil green ball of a lake in Hokkaido. How big can you make it?!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>使い方: pomuru [--dir DIR | --data-home]
+緑の玉を水槽の窓で育てる、小さな水槽のおもちゃです。
+
+水槽は作業ディレクトリのファイル pomuru.dat に置かれます。
+
+  --dir DIR     水槽を DIR に置く（DIR は作っておくこと）
+  --data-home   水槽を $XDG_DATA_HOME/pomuru に置く
+                （未設定なら ~/.local/share/pomuru）。なければ作る
+  --help        この説明を表示して終わる
+  --version     版を表示して終わる
+</source>
+        <translation>Usage: pomuru [--dir DIR | --data-home]
+A small aquarium toy: raise a green water ball in a tank window.
+
+The tank is kept in the file pomuru.dat in the working directory.
+
+  --dir DIR     keep the tank in DIR (which must exist)
+  --data-home   keep the tank in $XDG_DATA_HOME/pomuru
+                (~/.local/share/pomuru when unset), made if missing
+  --help        show this text and end
+  --version     show the version and end
+</translation>
+    </message>
+    <message>
+        <source>使い方は &apos;pomuru --help&apos; で表示されます。</source>
+        <translation>Try &apos;pomuru --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--dir にはフォルダーを指定してください</source>
+        <translation>--dir needs a folder</translation>
+    </message>
+    <message>
+        <source>--dir が二度指定されています</source>
+        <translation>--dir given twice</translation>
+    </message>
+    <message>
+        <source>--dir と --data-home は一緒に使えません</source>
+        <translation>--dir and --data-home cannot be used together</translation>
+    </message>
+    <message>
+        <source>知らないオプション %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>知らない引数 %1</source>
+        <translation>unknown argument %1</translation>
+    </message>
+    <message>
+        <source>データフォルダーが見つかりません: XDG_DATA_HOME も HOME も設定されていません</source>
+        <translation>cannot find the data folder: neither XDG_DATA_HOME nor HOME is set</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません: %2</source>
+        <translation>cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 に入れません: %2</source>
+        <translation>cannot enter the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>X サーバー（Xwayland）が見つからないため Wayland で動きます: 窓の位置はデスクトップが決めるので、ポケットモードとラージモードの窓が思った所に出ないことがあります</source>
+        <translation>no X server (Xwayland) found, running on Wayland: the desktop places the windows, so the pocket and large modes may not appear where they should</translation>
+    </message>
+    <message>
+        <source>グラフィックの画面が見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。pomuru はデスクトップのセッションから起動してください。</source>
+        <translation>no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Start pomuru from a desktop session.</translation>
+    </message>
+    <message>
+        <source>日本語のフォントが見つかりません: 文字が四角で表示されます。fonts-ipafont-gothic などの日本語ゴシック体を入れてください。</source>
+        <translation>no Japanese font found: the Japanese texts show as boxes. Install a Japanese gothic font such as fonts-ipafont-gothic.</translation>
+    </message>
+    <message>
+        <source>別の pomuru が %1 で動いています</source>
+        <translation>another pomuru is running with %1</translation>
+    </message>
+    <message>
+        <source>%1: ここで二つ目の pomuru が起動しても気づけません</source>
+        <translation>%1; a second pomuru here goes unnoticed</translation>
+    </message>
+    <message>
+        <source>中断された保存が残した %1 を消しました</source>
+        <translation>removed %1, left by an interrupted save</translation>
+    </message>
+    <message>
+        <source>読めない水槽のファイルを %1 として残しました</source>
+        <translation>the unreadable tank file is kept as %1</translation>
+    </message>
+    <message>
+        <source>水槽を保存できませんでした: %1</source>
+        <translation>the tank is not stored: %1</translation>
+    </message>
+    <message>
+        <source>今は水槽を保存できません: %1</source>
+        <translation>the tank is not stored now: %1</translation>
+    </message>
+    <message>
+        <source>%1 が正の整数ではありません: %2</source>
+        <translation>%1 is not a positive whole number: %2</translation>
+    </message>
+    <message>
+        <source>このフォルダをロックできないため、ぽむるを二重に起動しても止められません。</source>
+        <translation>This folder cannot be locked, so a second pomuru started here cannot be stopped.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルは「%1」として残しました。</source>
+        <translation>The file that could not be read is kept as “%1”.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。</source>
+        <translation>The file that could not be read could not be kept under another name, so it stays as it is and is not written over.</translation>
+    </message>
+    <message>
+        <source>この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。</source>
+        <translation>To save this tank, move that file somewhere else before you quit.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルを上書きしないよう、そのままにしました。</source>
+        <translation>The file that could not be read was left as it is, so as not to write over it.</translation>
+    </message>
+    <message>
+        <source>%1: 読めない水槽のファイルはそのままにします</source>
+        <translation>%1; the unreadable tank file stays as it is</translation>
+    </message>
+    <message>
+        <source>動いている pomuru を前に出しました</source>
+        <translation>brought the running pomuru forward</translation>
+    </message>
+</context>
+</TS>
