@@ -21,7 +21,11 @@ class Toolkit {
     // Pictures shipped with the program, by file name: "sprites.bmp", "hiryo.bmp", "icon.png", ...
     virtual std::unique_ptr<Picture> loadPicture(std::string_view name) = 0;
 
+    // The primary monitor's work area.
     virtual ScreenMetrics screen() const = 0;
+    // The work area of the monitor that holds `window` (the one under most of it; the primary
+    // monitor for a window that has never been shown or placed).
+    virtual ScreenMetrics screenOf(const Window& window) const = 0;
     virtual MessageService& messages() = 0;
     // The language the texts are shown in, for the few controls a translation needs wider.
     virtual Language language() const = 0;

@@ -48,6 +48,9 @@ class Window {
     // The window stays above `owner` whatever the user clicks: window managers keep a transient
     // window above the window it belongs to.
     virtual void setOwner(const Window& owner) = 0;
+    // How much higher the manager's frame (title bar and borders) makes the window; 0 until it
+    // has shown.
+    virtual double FrameHeight() const = 0;
 
     virtual std::string Caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;

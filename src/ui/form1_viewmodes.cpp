@@ -1,5 +1,7 @@
 // Form1's view modes: pocket, large (largemode) and special (specialmode), the mini view's scale
 // (ratiosetting), and the way back to the tank window (pocketkaijo).
+#include <algorithm>
+
 #include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "ui/form1.h"
@@ -15,6 +17,30 @@ namespace {
 // frame the manager draws.
 void holdWholeView(platform::Window& window, double viewLeft, const platform::Surface& view) {
     window.setClientSize(viewLeft + view.Width(), view.Top() + view.Height());
+}
+
+// The tank window keeps the width its mode gave it where that already holds the view, so that it
+// is as wide as the mode says under a thin frame.
+void holdWholeViewInTankWindow(platform::Window& window, const platform::Surface& view) {
+    window.setClientSize(std::max(window.ScaleWidth(), kMainViewLeft + view.Width()),
+                         view.Top() + view.Height());
+}
+
+// "The screen" of the large and special modes: the work area of the monitor the tank stands on,
+// in the mini window while that shows it, else in the tank window.
+platform::ScreenMetrics screenOfTheTank(const platform::Toolkit& toolkit,
+                                        const platform::Window& tank,
+                                        const platform::Window& mini) {
+    return toolkit.screenOf(mini.Visible() ? mini : tank);
+}
+
+// Large mode's window leaves its view kLargeViewLessHeight of the screen's height for the frame;
+// a manager's taller frame takes the rest from the view, so that the window with its title bar
+// still fits the work area. The mini window's own frame once it has shown, else the tank
+// window's, drawn by the same manager.
+double frameBeyondLargeAllowance(const platform::Window& mini, const platform::Window& tank) {
+    const double frame = mini.FrameHeight() > 0 ? mini.FrameHeight() : tank.FrameHeight();
+    return std::max(0.0, frame - kLargeViewLessHeight);
 }
 
 }  // namespace
@@ -54,18 +80,19 @@ void Form1::pocket_Click() {
 
 void Form1::largemode_Click() {
     Form4& mini = form4();
-    const platform::ScreenMetrics screen = toolkit_.screen();
+    const platform::ScreenMetrics screen = screenOfTheTank(toolkit_, *window, *mini.window);
+    const double taller = frameBeyondLargeAllowance(*mini.window, *window);
     mini.window->setHeight(screen.Height);
-    mini.window->setWidth(mini.window->Height() - kLargeWindowNarrower);
-    mini.Picture1->setHeight(mini.window->Height() - kLargeViewLessHeight);
+    mini.window->setWidth(mini.window->Height() - kLargeWindowNarrower - taller);
+    mini.Picture1->setHeight(mini.window->Height() - kLargeViewLessHeight - taller);
     mini.Picture1->setWidth(mini.window->Width() - kLargeViewLessWidth);
     holdWholeView(*mini.window, 0, *mini.Picture1);
     mini.menu.pocket->setCaption(text::kLargemodeOff);
     ratiosetting();
     window->Hide();
     mini.window->Show();
-    mini.window->setTop(0);
-    mini.window->setLeft(0);
+    mini.window->setTop(screen.Top);
+    mini.window->setLeft(screen.Left);
     state_.viewmode = kLargeMode;
     display();
 }
@@ -79,14 +106,14 @@ void Form1::special_Click() {
 
 void Form1::specialmode() {
     Form4& mini = form4();
-    const platform::ScreenMetrics screen = toolkit_.screen();
+    const platform::ScreenMetrics screen = screenOfTheTank(toolkit_, *window, *mini.window);
     window->setHeight(screen.Height * kSpecialWindowShare);
     window->setWidth(screen.Width * kSpecialWindowShare);
-    window->setTop(0);
-    window->setLeft(0);
+    window->setTop(screen.Top);
+    window->setLeft(screen.Left);
     Picture1->setWidth(window->Width() - kSpecialViewLessWidth);
     Picture1->setHeight(window->Height() - kSpecialViewLessHeight);
-    holdWholeView(*window, kMainViewLeft, *Picture1);
+    holdWholeViewInTankWindow(*window, *Picture1);
     Shape2.Top = Picture1->Height() - kSpecialFloorAboveViewBottom;
     Shape2.Width = Picture1->Width();
     mini.window->setHeight(screen.Height * kSpecialMiniShare + kSpecialMiniTaller);

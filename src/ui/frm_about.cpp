@@ -29,10 +29,10 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     window->setIcon(*icon_);
     window->setClientSize(3435, 2040);
     window->setOwner(*form1_.window);
-    // First placed in the middle of the screen, over the tank.
-    const platform::ScreenMetrics screen = toolkit.screen();
-    window->setLeft((screen.Width - window->Width()) / 2);
-    window->setTop((screen.Height - window->Height()) / 2);
+    // First placed in the middle of the work area of the tank's monitor, over the tank.
+    const platform::ScreenMetrics screen = toolkit.screenOf(*form1_.window);
+    window->setLeft(screen.Left + (screen.Width - window->Width()) / 2);
+    window->setTop(screen.Top + (screen.Height - window->Height()) / 2);
 
     picIcon = &window->addImageBox(240, 240, *icon_);
     const platform::FontSpec font{"IPAPGothic", 9};

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # The program on a Wayland session, on weston's headless backend in a runtime folder of its own.
 # With Xwayland it must use the X server (its window shows there); without, it must run on
-# Wayland, say so once on standard error, and still tick and store its tank on SIGTERM.
-# Usage: check_wayland.sh PROGRAM xwayland|wayland
+# Wayland, say so once on standard error, and still tick and store its tank on SIGTERM. A tank
+# stored in pocket mode (xwayland-pocket) starts with both the tank and the mini window shown.
+# Usage: check_wayland.sh PROGRAM xwayland|xwayland-pocket|wayland
 set -euo pipefail
 # The windows are found by their Japanese titles.
 export LANGUAGE=ja
 program=$(realpath "$1")
 mode=$2
+viewmode=0
+if [ "$mode" = xwayland-pocket ]; then
+    mode=xwayland
+    viewmode=1
+fi
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/run_installed.sh"
 
@@ -46,6 +52,7 @@ fi
 
 mkdir "$work/here"
 write_tank "$work/here/pomuru.dat"
+sed -i "1s/,0\r\$/,$viewmode\r/" "$work/here/pomuru.dat"
 environment=(env -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket")
 [ -n "$x_display" ] && environment+=(DISPLAY="$x_display")
 (cd "$work/here" && exec "${environment[@]}" "$program") >"$work/run.out" 2>"$work/run.err" &
@@ -59,7 +66,24 @@ ended() {
 if [ "$mode" = xwayland ]; then
     # Its window on the X server proves the X11 backend: on Wayland it would not be there.
     DISPLAY="$x_display" wait_for_window "ぽむる" 20 || ended "no window on Xwayland $x_display"
+    if [ "$viewmode" -eq 1 ]; then
+        # Qt's hidden leader window bears the mini window's title too: only a shown one counts.
+        mini_shown() {
+            DISPLAY="$x_display" xdotool search --all --onlyvisible --pid "$pid" --name '^pomuru$' || true
+        }
+        shown=
+        for _ in $(seq 100); do
+            shown=$(mini_shown)
+            [ -n "$shown" ] && break
+            sleep 0.1
+        done
+        [ -n "$shown" ] || ended "the mini window of pocket mode does not show beside the tank window"
+    fi
     sleep 1
+    if [ "$viewmode" -eq 1 ]; then
+        [ -n "$(mini_shown)" ] || ended "the mini window of pocket mode showed and went again"
+        echo "mini window: $(DISPLAY="$x_display" xwininfo -id "$shown" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+    fi
 else
     sleep 2  # start-up and a few ticks
     kill -0 "$pid" 2>/dev/null || ended "it did not keep running on Wayland"
@@ -69,6 +93,7 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "ended with $status on SIGTERM: $(cat "$work/run.err")"
 head -1 "$work/here/pomuru.dat" | grep -q '^321,0,0,1' || fail "stored: $(head -1 "$work/here/pomuru.dat")"
+head -1 "$work/here/pomuru.dat" | grep -q ",$viewmode"$'\r$' || fail "the view mode was not kept: $(head -1 "$work/here/pomuru.dat")"
 ! head -1 "$work/here/pomuru.dat" | grep -q ',400,' || fail "the ball did not sink"
 
 notices=$(grep -c "Wayland で動きます" "$work/run.err" || true)

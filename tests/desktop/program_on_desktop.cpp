@@ -1,6 +1,7 @@
 // Driving the real program on a real desktop.
 #include "program_on_desktop.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 
@@ -15,8 +16,9 @@ std::string anchored(const std::string& title) {
 }  // namespace
 
 std::string TankFile::text() const {
-    std::string t = "321," + std::to_string(fertilizer) + "," + std::to_string(dirt) +
-                    ",1000,400,,,,#TRUE#,#FALSE#," + std::to_string(viewmode) + "\r\n";
+    std::string t = std::to_string(ballsize) + "," + std::to_string(fertilizer) + "," +
+                    std::to_string(dirt) + ",1000,400,,,,#TRUE#,#FALSE#," +
+                    std::to_string(viewmode) + "\r\n";
     for (int slot = 0; slot < 101; ++slot) {
         if (slot < static_cast<int>(items.size())) {
             const auto& item = items[static_cast<size_t>(slot)];
@@ -47,15 +49,25 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText) {
 
 ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
                                    const std::vector<std::string>& args,
-                                   const std::string& language)
+                                   const std::string& language,
+                                   const std::vector<std::string>& environment)
     : desktop_(desktop) {
     dir_.write("pomuru.dat", tank.text());
-    // Pixel positions in these tests count on an unscaled screen; the windows are found by their
-    // titles in the language asked for.
-    std::vector<std::string> environment = desktop.environment();
-    environment.insert(environment.end(),
-                       {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96", "LANGUAGE=" + language});
-    process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, environment);
+    // Pixel positions in these tests count on an unscaled screen unless the test says otherwise;
+    // the windows are found by their titles in the language asked for.
+    std::vector<std::string> entries = desktop.environment();
+    for (const std::string unscaled : {"QT_SCALE_FACTOR=1", "QT_FONT_DPI=96"}) {
+        const std::string name = unscaled.substr(0, unscaled.find('='));
+        const bool replaced =
+            std::any_of(environment.begin(), environment.end(),
+                        [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+        if (!replaced) {
+            entries.emplace_back(unscaled);
+        }
+    }
+    entries.push_back("LANGUAGE=" + language);
+    entries.insert(entries.end(), environment.begin(), environment.end());
+    process_ = std::make_unique<ChildProcess>(POMURU_PROGRAM, args, dir_, entries);
     pid_ = process_->pid();
 }
 

@@ -31,8 +31,10 @@ constexpr int kAboutTitle = 4;   // ぽむる
 constexpr int kPocketItem = 3;   // ポケットモード
 constexpr int kLargeItem = 4;    // ラージモード
 
-// A tank file: the tank line's levels and view mode, and the items as (x, y, kind) from slot 0.
+// A tank file: the tank line's ball size, levels and view mode, and the items as (x, y, kind) from
+// slot 0.
 struct TankFile {
+    int ballsize = 321;
     int fertilizer = 0;
     int dirt = 0;
     int viewmode = 0;
@@ -46,9 +48,11 @@ std::vector<std::vector<double>> storedItems(const std::string& fileText);
 class ProgramOnDesktop {
   public:
     // Starts the program with `tank` as its pomuru.dat and `args` on its command line, speaking
-    // `language` (LANGUAGE): the titles above are the Japanese ones.
+    // `language` (LANGUAGE): the titles above are the Japanese ones; on an unscaled screen unless
+    // `environment` ("NAME=value") says otherwise.
     ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank,
-                     const std::vector<std::string>& args = {}, const std::string& language = "ja");
+                     const std::vector<std::string>& args = {}, const std::string& language = "ja",
+                     const std::vector<std::string>& environment = {});
 
     bool started() const { return process_->started(); }
     pid_t pid() const { return pid_; }

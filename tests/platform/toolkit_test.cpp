@@ -23,8 +23,12 @@ TEST_F(ToolkitTest, ScreenInTwipsFromTheLogicalDpi) {
     const ScreenMetrics metrics = toolkit.screen();
     EXPECT_DOUBLE_EQ(metrics.TwipsPerPixelX, 1440 / screen.logicalDotsPerInchX());
     EXPECT_DOUBLE_EQ(metrics.TwipsPerPixelY, 1440 / screen.logicalDotsPerInchY());
-    EXPECT_DOUBLE_EQ(metrics.Width, screen.geometry().width() * metrics.TwipsPerPixelX);
-    EXPECT_DOUBLE_EQ(metrics.Height, screen.geometry().height() * metrics.TwipsPerPixelY);
+    // The work area: the screen less the panels.
+    const QRect area = screen.availableGeometry();
+    EXPECT_DOUBLE_EQ(metrics.Left, area.x() * metrics.TwipsPerPixelX);
+    EXPECT_DOUBLE_EQ(metrics.Top, area.y() * metrics.TwipsPerPixelY);
+    EXPECT_DOUBLE_EQ(metrics.Width, area.width() * metrics.TwipsPerPixelX);
+    EXPECT_DOUBLE_EQ(metrics.Height, area.height() * metrics.TwipsPerPixelY);
 }
 
 TEST_F(ToolkitTest, MessagesGoToTheGivenService) {

@@ -233,16 +233,49 @@ std::string managerName(WindowManager manager) {
     return commandFor(manager).argv.front();
 }
 
+// Xvfb on a display number drawn at random rather than the lowest free one: a server ending on a
+// number while the next takes it can remove the newcomer's socket as it goes.
+static XServer virtualServer(int width, int height) {
+    static std::mt19937 draw{std::random_device{}()};
+    const std::string number = std::to_string(std::uniform_int_distribution<>(300, 29999)(draw));
+    return XServer{
+        {"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0",
+         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+        {}};
+}
+
 XDesktop::XDesktop(int width, int height, WindowManager manager) : manager_(manager) {
-    // A display number already taken ends the server, and a manager may be turned away by a
-    // server busy with itself; the desktop is then started anew, on another number. Nothing
-    // connects before the manager: a server whose last client leaves resets meanwhile.
+    startAnew([&] { return virtualServer(width, height); });
+}
+
+XDesktop::XDesktop(const XServer& server, WindowManager manager) : manager_(manager) {
+    startAnew([&] { return server; });
+}
+
+// A display number already taken ends the server, and a manager may be turned away by a server
+// busy with itself; the desktop is then started anew. Nothing connects before the manager but
+// the server's own set-up: a server whose last client leaves resets meanwhile.
+void XDesktop::startAnew(const std::function<XServer()>& server) {
     for (int attempt = 0; attempt < 4 && !ready_; ++attempt) {
-        ready_ = startServer(width, height) && startBus() && startManager();
+        ready_ = start(server());
         if (!ready_) {
             stopAll();
         }
     }
+}
+
+bool XDesktop::start(const XServer& server) {
+    whyNot_.clear();
+    if (!startServer(server.command)) {
+        return false;
+    }
+    if (server.setUp) {
+        whyNot_ = server.setUp(*this);
+        if (!whyNot_.empty()) {
+            return false;
+        }
+    }
+    return startBus() && startManager();
 }
 
 XDesktop::~XDesktop() {
@@ -255,24 +288,18 @@ void XDesktop::stopAll() {
     endGroup(server_, false);
 }
 
-bool XDesktop::startServer(int width, int height) {
-    whyNot_.clear();
-    // A display number drawn at random rather than the lowest free one: a server ending on a
-    // number while the next takes it can remove the newcomer's socket as it goes.
-    static std::mt19937 draw{std::random_device{}()};
-    const std::string number = std::to_string(std::uniform_int_distribution<>(300, 29999)(draw));
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+bool XDesktop::startServer(const std::vector<std::string>& command) {
+    const std::string& name = command.front();
     // It reports the number once it listens, and ends at once when the number is taken.
-    const Reported server = spawnReporting(
-        {"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
-        home_.file("xvfb.log"), false, std::chrono::seconds(15));
+    const Reported server =
+        spawnReporting(command, home_.file("server.log"), false, std::chrono::seconds(15));
     server_ = server.pid;
     if (server_ < 0) {
-        whyNot_ = "Xvfb cannot be started (is it installed?)";
+        whyNot_ = name + " cannot be started (is it installed?)";
         return false;
     }
     if (server.line.empty()) {
-        whyNot_ = "Xvfb did not report a display: " + home_.read("xvfb.log");
+        whyNot_ = name + " did not report a display: " + home_.read("server.log");
         return false;
     }
     display_ = ":" + server.line;
@@ -338,7 +365,8 @@ bool XDesktop::startManager() {
                          std::string::npos) {
         const bool serverRuns = !hasEnded(server_);
         whyNot_ = name + " did not take over the display: " + home_.read("manager.log") +
-                  (serverRuns ? "; Xvfb runs: " : "; Xvfb has ended: ") + home_.read("xvfb.log");
+                  (serverRuns ? "; the server runs: " : "; the server has ended: ") +
+                  home_.read("server.log");
         return false;
     }
     return true;

@@ -50,6 +50,16 @@ const std::vector<WindowManager>& allWindowManagers();
 // "openbox", "mutter", "kwin_x11", "xfwm4": the program's name, also fit for a test's name.
 std::string managerName(WindowManager manager);
 
+class XDesktop;
+
+// The X server under a desktop: the command that starts it, which is told to write its display
+// number to descriptor 3, and what to do once it answers, before the manager starts (returns ""
+// when done, else why not).
+struct XServer {
+    std::vector<std::string> command;
+    std::function<std::string(const XDesktop&)> setUp;
+};
+
 class XDesktop {
   public:
     // Starts Xvfb (a `width` x `height` screen of 24-bit colour), a session bus where the manager
@@ -58,7 +68,9 @@ class XDesktop {
     explicit XDesktop(int width = 1280, int height = 1024,
                       WindowManager manager = WindowManager::Openbox);
     explicit XDesktop(WindowManager manager) : XDesktop(1280, 1024, manager) {}
-    // Ends the manager (with every process of its group), the bus and Xvfb by their process ids.
+    // The same on another X server.
+    explicit XDesktop(const XServer& server, WindowManager manager = WindowManager::Openbox);
+    // Ends the manager (with every process of its group), the bus and the server by their ids.
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
@@ -106,12 +118,15 @@ class XDesktop {
     ScreenImage grab() const;
 
   private:
-    bool startServer(int width, int height);
+    void startAnew(const std::function<XServer()>& server);
+    bool start(const XServer& server);
+    bool startServer(const std::vector<std::string>& command);
     bool startBus();
     bool startManager();
     void stopAll();
 
-    TempDir home_;  // the manager's home, configuration and cache, away from the user's
+    TempDir
+        home_;  // the manager's home, configuration and cache, and the logs, away from the user's
     WindowManager manager_;
     pid_t server_ = -1;
     pid_t bus_ = -1;

@@ -119,7 +119,10 @@ TEST_F(ViewModes, SpecialEnlargesForGood) {
     EXPECT_EQ(state().viewmode, 3);
     EXPECT_DOUBLE_EQ(form().Picture1->Width(), screen().Width * 0.95 - 110);
     EXPECT_DOUBLE_EQ(form().Picture1->Height(), screen().Height * 0.95 - 1000);
-    EXPECT_TRUE(clientHoldsView(*form().window, kMainViewLeft, *form().Picture1, screen()));
+    // The tank window keeps its mode's width where that holds the view.
+    EXPECT_GE(form().window->ScaleWidth(), kMainViewLeft + form().Picture1->Width() - 1e-9);
+    EXPECT_NEAR(form().window->ScaleHeight(), form().Picture1->Top() + form().Picture1->Height(),
+                screen().TwipsPerPixelY / 2 + 1e-9);
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen().Height * 0.2 + 120 - 320);
     EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen().Width * 0.2 - 80);
     EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));

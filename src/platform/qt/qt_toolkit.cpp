@@ -69,13 +69,24 @@ std::unique_ptr<Picture> QtToolkit::loadPicture(std::string_view name) {
 }
 
 ScreenMetrics QtToolkit::screen() const {
+    return workArea(QGuiApplication::primaryScreen());
+}
+
+ScreenMetrics QtToolkit::screenOf(const Window& window) const {
+    return workArea(static_cast<const QtWindow&>(window).screenItStandsOn());
+}
+
+// Qt's geometry is in logical pixels, so the work area comes out in twips at any scale.
+ScreenMetrics QtToolkit::workArea(const QScreen* screen) const {
     ScreenMetrics metrics;
     metrics.TwipsPerPixelX = program_->twipsPerPixelX();
     metrics.TwipsPerPixelY = program_->twipsPerPixelY();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        metrics.Width = whole.width() * metrics.TwipsPerPixelX;
-        metrics.Height = whole.height() * metrics.TwipsPerPixelY;
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        metrics.Left = area.x() * metrics.TwipsPerPixelX;
+        metrics.Top = area.y() * metrics.TwipsPerPixelY;
+        metrics.Width = area.width() * metrics.TwipsPerPixelX;
+        metrics.Height = area.height() * metrics.TwipsPerPixelY;
     }
     return metrics;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/toolkit.h"
 
+class QScreen;
+
 namespace pomuru::platform {
 
 class QtProgram;
@@ -28,6 +30,7 @@ class QtToolkit : public Toolkit {
     std::unique_ptr<Picture> loadPicture(std::string_view name) override;
 
     ScreenMetrics screen() const override;
+    ScreenMetrics screenOf(const Window& window) const override;
     MessageService& messages() override;
     Language language() const override;
 
@@ -38,6 +41,8 @@ class QtToolkit : public Toolkit {
     void runAsHandler(const std::function<void()>& handler);
 
   private:
+    ScreenMetrics workArea(const QScreen* screen) const;
+
     std::shared_ptr<QtProgram> program_;
     std::unique_ptr<QtMessageService> qtMessages_;
     MessageService* messages_;

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMoveEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -183,6 +185,10 @@ void QtWindow::setOwner(const Window& owner) {
     widget_->setWindowFlags(flagsFor(style_, true));
 }
 
+double QtWindow::FrameHeight() const {
+    return frameSize().height() * program_->twipsPerPixelY();
+}
+
 void QtWindow::setLeft(double twips) {
     placeAt(QPoint(toPixels(twips, program_->twipsPerPixelX()), outerTopLeft().y()));
 }
@@ -281,11 +287,39 @@ void QtWindow::setHeight(double twips) {
     fitOuterRequest();
 }
 
+// On X11 the frame is the one the manager announces, as for the window's place: a manager that
+// announces none (weston's) draws shadows around the window that Qt would count as frame, and
+// that would eat the whole client area of a small window.
 QSize QtWindow::frameSize() const {
     if (!shownOnce_) {
         return QSize(0, 0);
     }
+    if (x11::onX11()) {
+        const QMargins frame = x11::frameExtents(nativeWindow()).value_or(QMargins());
+        return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
     return widget_->frameGeometry().size() - widget_->size();
+}
+
+QScreen* QtWindow::screenItStandsOn() const {
+    if (!shownOnce_ && !placement_) {
+        return QGuiApplication::primaryScreen();
+    }
+    const QRect outer(outerTopLeft(), widget_->size() + frameSize());
+    QScreen* most = nullptr;
+    qint64 mostArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry() & outer;
+        const qint64 area = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (area > mostArea) {
+            most = screen;
+            mostArea = area;
+        }
+    }
+    if (most == nullptr) {
+        most = QGuiApplication::screenAt(outer.center());
+    }
+    return most != nullptr ? most : QGuiApplication::primaryScreen();
 }
 
 void QtWindow::fitOuterRequest() {

@@ -27,6 +27,8 @@
 #include "platform/qt/qt_program.h"
 #include "platform/window.h"
 
+class QScreen;
+
 namespace pomuru::platform {
 
 class QtSurface;
@@ -61,6 +63,7 @@ class QtWindow : public Window {
     double ScaleWidth() const override;
     double ScaleHeight() const override;
     void setOwner(const Window& owner) override;
+    double FrameHeight() const override;
 
     std::string Caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;
@@ -84,6 +87,10 @@ class QtWindow : public Window {
     ImageBox& addImageBox(double left, double top, const Picture& picture) override;
     MenuItem& addMenu(std::string_view caption) override;
     void setMenuFont(const FontSpec& font) override;
+
+    // The monitor under most of the window as it stands, or is asked to stand; the primary one
+    // for a window never shown nor placed, as managers put new windows there.
+    QScreen* screenItStandsOn() const;
 
     // For tests: the widgets behind the window.
     QtWindowWidget* widget() const { return widget_.get(); }

@@ -4,8 +4,10 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -53,6 +55,33 @@ constexpr uint32_t kDecorTitle = 1u << 3;
 constexpr uint32_t kDecorMenu = 1u << 4;
 constexpr uint32_t kDecorMinimize = 1u << 5;
 
+// The X server counts device pixels and Qt logical ones. Each monitor keeps its corner in both, and
+// inside it lengths shrink by its scale (the mapping Qt itself uses).
+QPoint logicalPoint(QPoint device, const QScreen* fallback) {
+    const QScreen* on = fallback;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect logical = screen->geometry();
+        const QRect inDevice(logical.topLeft(), logical.size() * screen->devicePixelRatio());
+        if (inDevice.contains(device)) {
+            on = screen;
+            break;
+        }
+    }
+    if (on == nullptr) {
+        return device;
+    }
+    const QPoint corner = on->geometry().topLeft();
+    return corner + (QPointF(device - corner) / on->devicePixelRatio()).toPoint();
+}
+
+QMargins logicalMargins(const uint32_t* device, qreal ratio) {
+    const auto scaled = [ratio](uint32_t pixels) {
+        return static_cast<int>(std::lround(pixels / ratio));
+    };
+    // Stored as left, right, top, bottom.
+    return QMargins(scaled(device[0]), scaled(device[2]), scaled(device[1]), scaled(device[3]));
+}
+
 }  // namespace
 
 bool onX11() {
@@ -71,9 +100,7 @@ std::optional<QMargins> frameExtents(const QWindow& window) {
         return std::nullopt;
     }
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    // Stored as left, right, top, bottom.
-    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                    static_cast<int>(v[3]));
+    return logicalMargins(v, window.devicePixelRatio());
 }
 
 std::optional<QPoint> mappedFramePosition(const QWindow& window) {
@@ -94,7 +121,8 @@ std::optional<QPoint> mappedFramePosition(const QWindow& window) {
         return std::nullopt;
     }
     const QMargins frame = frameExtents(window).value_or(QMargins());
-    return QPoint(at->dst_x - frame.left(), at->dst_y - frame.top());
+    const QPoint client = logicalPoint(QPoint(at->dst_x, at->dst_y), window.screen());
+    return client - QPoint(frame.left(), frame.top());
 }
 
 void askForTitleBar(const QWindow& window, const TitleBar& titleBar) {

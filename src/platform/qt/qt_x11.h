@@ -14,6 +14,8 @@ namespace pomuru::platform::x11 {
 // Whether the program runs on an X server.
 bool onX11();
 
+// Positions and sizes are Qt's logical pixels, turned from the server's device pixels.
+
 // The frame's outer top-left on the screen, once the manager has mapped the window.
 std::optional<QPoint> mappedFramePosition(const QWindow& window);
 
