@@ -351,5 +351,85 @@ The tank is kept in the file pomuru.dat in the working directory.
         <source>動いている pomuru を前に出しました</source>
         <translation>brought the running pomuru forward</translation>
     </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>FIFO です</source>
+        <translation>it is a FIFO</translation>
+    </message>
+    <message>
+        <source>ソケットです</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>デバイスです</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>どこにも繋がらないリンクです</source>
+        <translation>it is a link to nothing</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を置き換えられません: %2</source>
+        <translation>cannot replace %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を残せません: %2</source>
+        <translation>cannot keep %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を %2 として残せません: %3</source>
+        <translation>cannot keep %1 as %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 には上書きしません: %2</source>
+        <translation>will not write over %1: %2</translation>
+    </message>
+    <message>
+        <source>読み込み専用です</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>%1: %2 行目の %3 番目の値 (&quot;%4&quot;): %5</source>
+        <translation>%1: line %2, value %3 (&quot;%4&quot;): %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 行目の %3 番目の値: %4</source>
+        <translation>%1: line %2, value %3: %4</translation>
+    </message>
+    <message>
+        <source>数ではありません</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>#TRUE#、#FALSE#、数のどれでもありません</source>
+        <translation>neither #TRUE#, #FALSE# nor a number</translation>
+    </message>
+    <message>
+        <source>範囲を超えています</source>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>全 %2 個の値のうち %1 個目の前でファイルが終わっています</source>
+        <translation>the file ends before value %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (ファイルの先頭 %2 バイトの中で)</source>
+        <translation>%1 (within the first %2 bytes)</translation>
+    </message>
 </context>
 </TS>

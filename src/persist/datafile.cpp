@@ -63,8 +63,9 @@ class Reader {
     bool take() {
         const std::optional<std::string_view> value = cursor_.next();
         if (!value) {
-            fail({}, "the file ends before value " + std::to_string(taken_ + 1) + " of " +
-                         std::to_string(kFileValues));
+            fail({}, ReadProblem::FileEnds,
+                 "the file ends before value " + std::to_string(taken_ + 1) + " of " +
+                     std::to_string(kFileValues));
             return false;
         }
         value_ = *value;
@@ -77,21 +78,25 @@ class Reader {
             case ValueError::None:
                 return true;
             case ValueError::NotANumber:
-                fail(value_, "not a number");
+                fail(value_, ReadProblem::NotANumber, "not a number");
                 break;
             case ValueError::NotAFlag:
-                fail(value_, "neither #TRUE#, #FALSE# nor a number");
+                fail(value_, ReadProblem::NotAFlag, "neither #TRUE#, #FALSE# nor a number");
                 break;
             case ValueError::OutOfRange:
-                fail(value_, "out of range");
+                fail(value_, ReadProblem::OutOfRange, "out of range");
                 break;
         }
         return false;
     }
 
-    void fail(std::string_view value, std::string reason) {
-        failure_ =
-            ReadFailure{cursor_.line(), cursor_.position(), std::string(value), std::move(reason)};
+    void fail(std::string_view value, ReadProblem problem, std::string reason) {
+        failure_ = ReadFailure{cursor_.line(),
+                               cursor_.position(),
+                               std::string(value),
+                               problem,
+                               problem == ReadProblem::FileEnds ? taken_ + 1 : 0,
+                               std::move(reason)};
     }
 
     ValueCursor cursor_;
@@ -179,10 +184,14 @@ std::string_view wholeValuesOf(std::string_view cutHead) {
     return last == std::string_view::npos ? std::string_view() : cutHead.substr(0, last);
 }
 
+std::string ReadFailure::shownValue() const {
+    return printable(value);
+}
+
 std::string ReadFailure::message() const {
     std::string text = "line " + std::to_string(line) + ", value " + std::to_string(position);
     if (!value.empty()) {
-        text += " (\"" + printable(value) + "\")";
+        text += " (\"" + shownValue() + "\")";
     }
     return text + ": " + reason;
 }

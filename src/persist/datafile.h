@@ -39,12 +39,22 @@ std::string writeTankFile(const TankState& state, const HeldView& held);
 
 // Why a read stopped: the 1-based line and value position within that line, and the value as
 // found (spaces around it removed).
+enum class ReadProblem {
+    FileEnds,    // fewer values than kFileValues
+    NotANumber,  // a number was wanted
+    NotAFlag,    // a flag was wanted: #TRUE#, #FALSE# or a number
+    OutOfRange,  // a number too large for its value
+};
+
 struct ReadFailure {
     int line = 0;
     int position = 0;
     std::string value;
-    std::string reason;
-    std::string message() const;  // line 5, value 2 ("abc"): not a number
+    ReadProblem problem = ReadProblem::NotANumber;
+    int missingValue = 0;  // with FileEnds: the first value not found, counted from 1 in the file
+    std::string reason;    // the problem in English, as pomuru-sim says it
+    std::string shownValue() const;  // the value with bytes a line cannot show escaped, cut short
+    std::string message() const;     // line 5, value 2 ("abc"): not a number
 };
 
 // Fills `state` and `held` in file order as values are read, so after a failure the values read

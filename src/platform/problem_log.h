@@ -20,5 +20,7 @@ void logProblemToSystem(std::string_view text);
 void logProblem(const Sentence& what);
 void logProblemToSystem(const Sentence& what);
 void setProblemWording(std::string (*wording)(const Sentence& what));
+// The sentence worded so, for a line that holds it as a part (the reason after a colon).
+std::string worded(const Sentence& what);
 
 }  // namespace pomuru::platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shown_text.h"
+
 namespace pomuru::platform {
 
 // Why a file could not be read or written, in the kinds a person can do something about.
@@ -24,8 +26,13 @@ enum class FileCause {
 
 struct FileError {
     FileCause cause = FileCause::Other;
-    std::string message;     // what failed and where, with the system's reason: for logs
+    // What failed and where, with the system's reason, in English: for pomuru-sim, which speaks
+    // English only.
+    std::string message;
     std::string systemText;  // the system's own reason alone
+    // The same as a sentence in the program's own language (%1 the file, %2 the reason, or %1 the
+    // file, %2 the name it was to be kept under, %3 the reason), shown in the user's language.
+    Sentence said;
 };
 
 struct FileHead {

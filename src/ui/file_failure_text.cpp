@@ -1,6 +1,8 @@
-// What a person is told about a file that could not be stored: the cause in Japanese.
+// What a person is told about a tank file that could not be stored or read: the cause in the
+// program's own words.
 #include "ui/file_failure_text.h"
 
+#include "platform/problem_log.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {
@@ -25,6 +27,38 @@ std::string failureReason(const platform::FileError& error) {
             break;
     }
     return error.systemText;
+}
+
+platform::Sentence readFailureSaid(const std::string& path, const persist::ReadFailure& failure,
+                                   bool cut) {
+    std::string reason;
+    switch (failure.problem) {
+        case persist::ReadProblem::FileEnds:
+            reason = platform::worded(platform::Sentence{
+                text::kReadFileEnds,
+                {std::to_string(failure.missingValue), std::to_string(persist::kFileValues)}});
+            break;
+        case persist::ReadProblem::NotANumber:
+            reason = std::string(text::kReadNotANumber);
+            break;
+        case persist::ReadProblem::NotAFlag:
+            reason = std::string(text::kReadNotAFlag);
+            break;
+        case persist::ReadProblem::OutOfRange:
+            reason = std::string(text::kReadOutOfRange);
+            break;
+    }
+    if (cut) {
+        reason = platform::worded(platform::Sentence{
+            text::kReadWithinHead, {reason, std::to_string(persist::kTankFileHead)}});
+    }
+    const std::string line = std::to_string(failure.line);
+    const std::string position = std::to_string(failure.position);
+    if (failure.value.empty()) {
+        return platform::Sentence{text::kLogUnreadableAt, {path, line, position, reason}};
+    }
+    return platform::Sentence{text::kLogUnreadableValue,
+                              {path, line, position, failure.shownValue(), reason}};
 }
 
 std::string withName(std::string_view text, std::string_view name) {

@@ -45,7 +45,8 @@ void Form1::autosave() {
     platform::FileError error;
     if (!storeTank(error)) {
         // Said once per turn; the next turn tries again.
-        platform::logProblem(platform::Sentence{text::kLogNotStoredNow, {error.message}});
+        platform::logProblem(
+            platform::Sentence{text::kLogNotStoredNow, {platform::worded(error.said)}});
     }
 }
 

@@ -102,7 +102,7 @@ bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     platform::FileError fileError;
     const auto head = platform::readFileHead(dataFilePath_, persist::kTankFileHead, fileError);
     if (!head) {
-        platform::logProblem(fileError.message);
+        platform::logProblem(fileError.said);
         // A folder, FIFO or device in its place is no tank; whatever else is there is kept.
         if (fileError.cause != platform::FileCause::Missing &&
             fileError.cause != platform::FileCause::NotRegularFile &&
@@ -114,11 +114,7 @@ bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     const std::string_view text = head->cut ? persist::wholeValuesOf(head->bytes) : head->bytes;
     persist::HeldView held;
     if (const auto failure = persist::readTankFile(text, state_, held)) {
-        std::string why = dataFilePath_ + ": " + failure->message();
-        if (head->cut) {
-            why += " (within the first " + std::to_string(persist::kTankFileHead) + " bytes)";
-        }
-        platform::logProblem(why);
+        platform::logProblem(readFailureSaid(dataFilePath_, *failure, head->cut));
         kept = keepUnreadableFile();
         return false;
     }
@@ -159,7 +155,8 @@ std::vector<platform::Sentence> Form1::keepUnreadableFile() {
         return {platform::Sentence{text::kKeptAs,
                                    {slash == std::string::npos ? *kept : kept->substr(slash + 1)}}};
     }
-    platform::logProblem(platform::Sentence{text::kLogUnreadableStays, {error.message}});
+    platform::logProblem(
+        platform::Sentence{text::kLogUnreadableStays, {platform::worded(error.said)}});
     unreadableFileStays_ = true;
     return {platform::Sentence{text::kNotKept, {}},
             platform::Sentence{"%1", {failureReason(error)}},
@@ -219,7 +216,8 @@ void Form1::storeAndEnd(bool someoneWatches) {
         toolkit_.endProgram(kEndedWell);
         return;
     }
-    platform::logProblemToSystem(platform::Sentence{text::kLogNotStored, {error.message}});
+    platform::logProblemToSystem(
+        platform::Sentence{text::kLogNotStored, {platform::worded(error.said)}});
     if (someoneWatches) {
         const std::string prompt = std::string(text::kSaveFailed) + "\r" + failureReason(error);
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);

@@ -134,6 +134,22 @@ inline constexpr std::string_view kLogNotStored =
     POMURU_TEXT("pomuru", "水槽を保存できませんでした: %1");
 inline constexpr std::string_view kLogNotStoredNow =
     POMURU_TEXT("pomuru", "今は水槽を保存できません: %1");
+// Why the tank file could not be read: %1 the file, %2 the line, %3 the value's place in it,
+// %4 the value as found, and the reason last.
+inline constexpr std::string_view kLogUnreadableValue =
+    POMURU_TEXT("pomuru", "%1: %2 行目の %3 番目の値 (\"%4\"): %5");
+inline constexpr std::string_view kLogUnreadableAt =
+    POMURU_TEXT("pomuru", "%1: %2 行目の %3 番目の値: %4");
+inline constexpr std::string_view kReadNotANumber = POMURU_TEXT("pomuru", "数ではありません");
+inline constexpr std::string_view kReadNotAFlag =
+    POMURU_TEXT("pomuru", "#TRUE#、#FALSE#、数のどれでもありません");
+inline constexpr std::string_view kReadOutOfRange = POMURU_TEXT("pomuru", "範囲を超えています");
+// %1: the first value not found; %2: how many the file holds.
+inline constexpr std::string_view kReadFileEnds =
+    POMURU_TEXT("pomuru", "全 %2 個の値のうち %1 個目の前でファイルが終わっています");
+// %1: the reason above; %2: how many bytes of the file were read.
+inline constexpr std::string_view kReadWithinHead =
+    POMURU_TEXT("pomuru", "%1 (ファイルの先頭 %2 バイトの中で)");
 // %1: the variable's name; %2: its value.
 inline constexpr std::string_view kLogNotAPositiveNumber =
     POMURU_TEXT("pomuru", "%1 が正の整数ではありません: %2");

@@ -74,6 +74,11 @@ TEST(SessionManager, ASaveRequestStoresTheTankAndTheSessionsEndStoresItAndEndsAt
         << "the save request stored nothing: " << work.read("err");
     EXPECT_EQ(::kill(program, 0), 0) << "the program ended at a save request";
     EXPECT_EQ(work.read("status"), "");
+    // The session manager writes its session file once every client has saved; ending the
+    // session before then would find it still inside the checkpoint.
+    ASSERT_TRUE(
+        waitUntil([&] { return fs::exists(home.file(".XSM-Default")); }, std::chrono::seconds(10)))
+        << "the checkpoint did not complete: " << manager.err();
 
     // The session's end: a last save request, then the session manager ends the program.
     fs::remove(tank.file("pomuru.dat"));

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "language_fixture.h"
 #include "platform/qt/qt_message_service.h"
 #include "support/child_process.h"
+#include "support/waiting.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {
@@ -130,6 +135,100 @@ TEST_P(Locales, ShowTheirLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Locales, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tank file that fails: what reaches standard error under Japanese and under English. The file
+// layer's and the file reader's lines are one sentence each in the user's language; %1 stands for
+// the system's own reason for `systemError`, which the system words in that language too.
+struct FileFailureRow {
+    const char* name;
+    void (*make)(const TempDir& tank);
+    bool atTheEnd;  // said when the program ends (SIGTERM once it ticks), not at start-up
+    int systemError;
+    const char* japanese;
+    const char* english;
+};
+
+const FileFailureRow kFileFailures[] = {
+    {"Missing", [](const TempDir&) {}, false, ENOENT, "pomuru.dat を読めません: %1",
+     "cannot read pomuru.dat: %1"},
+    {"FolderInItsPlace",
+     [](const TempDir& tank) { ::mkdir(tank.file("pomuru.dat").c_str(), 0700); }, false, 0,
+     "pomuru.dat を読めません: フォルダです", "cannot read pomuru.dat: it is a folder"},
+    {"AWordForANumber", [](const TempDir& tank) { tank.write("pomuru.dat", "abc,1\r\n"); }, false,
+     0, "pomuru.dat: 1 行目の 1 番目の値 (\"abc\"): 数ではありません",
+     "pomuru.dat: line 1, value 1 (\"abc\"): not a number"},
+    {"AWordForAFlag",
+     [](const TempDir& tank) { tank.write("pomuru.dat", "321,0,0,1000,400,,,,yes,#FALSE#,0\r\n"); },
+     false, 0, "pomuru.dat: 1 行目の 9 番目の値 (\"yes\"): #TRUE#、#FALSE#、数のどれでもありません",
+     "pomuru.dat: line 1, value 9 (\"yes\"): neither #TRUE#, #FALSE# nor a number"},
+    {"EndsEarly",
+     [](const TempDir& tank) {
+         tank.write("pomuru.dat", "321,0,0,1000,400,,,,#TRUE#,#FALSE#,0\r\n");
+     },
+     false, 0,
+     "pomuru.dat: 2 行目の 1 番目の値: 全 314 個の値のうち 12 個目の前でファイルが終わっています",
+     "pomuru.dat: line 2, value 1: the file ends before value 12 of 314"},
+    {"ReadOnlyAtTheEnd",
+     [](const TempDir& tank) {
+         tank.write("pomuru.dat", tankWithBallAt(400));
+         ::chmod(tank.file("pomuru.dat").c_str(), 0444);
+     },
+     true, 0, "水槽を保存できませんでした: pomuru.dat に書き込めません: 読み込み専用です",
+     "the tank is not stored: cannot write pomuru.dat: it is read-only"},
+};
+
+void PrintTo(const FileFailureRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FileFailures
+    : public ::testing::TestWithParam<std::tuple<FileFailureRow, const char* /* LANG */>> {};
+
+TEST_P(FileFailures, ReachStandardErrorInTheUsersLanguage) {
+    const auto& [row, lang] = GetParam();
+    const bool japanese = std::string(lang).starts_with("ja");
+    std::string reason;
+    if (row.systemError != 0) {
+        locale_t system = newlocale(LC_ALL_MASK, japanese ? lang : "C", nullptr);
+        ASSERT_NE(system, nullptr) << lang << " is not generated: run scripts/install-deps.sh";
+        reason = strerror_l(row.systemError, system);
+        freelocale(system);
+    }
+    const std::string line =
+        "pomuru: " + platform::filled(japanese ? row.japanese : row.english, {reason}) + "\n";
+
+    TempDir tank;
+    TempDir logs;
+    row.make(tank);
+    std::vector<std::string> args{
+        "-u", "LANGUAGE", "-u", "LC_ALL", "-u", "LC_MESSAGES", std::string("LANG=") + lang};
+    for (const std::string& setting : tickedEnvironment(logs)) {
+        if (!setting.starts_with("LANGUAGE=")) {
+            args.push_back(setting);
+        }
+    }
+    args.insert(args.end(), {POMURU_PROGRAM, "--dir", tank.path().string()});
+    ChildProcess program("/usr/bin/env", args, logs);
+    ASSERT_TRUE(program.started());
+    if (row.atTheEnd) {
+        ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << program.err();
+        program.signal(SIGTERM);
+    }
+    EXPECT_TRUE(waitForText([&] { return program.err(); }, line)) << program.err();
+    program.signal(SIGTERM);
+    program.wait(5);
+    ::chmod(tank.path().c_str(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileFailures,
+                         ::testing::Combine(::testing::ValuesIn(kFileFailures),
+                                            ::testing::Values("ja_JP.UTF-8", "en_US.UTF-8")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::string(std::get<1>(info.param)).starts_with("ja")
+                                         ? "Japanese"
+                                         : "English");
+                         });
 
 // The delete question is one sentence with the item's name in its place, in either language.
 TEST(Sentences, ItemNameTakesItsPlace) {

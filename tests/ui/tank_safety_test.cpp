@@ -171,13 +171,13 @@ TEST(FailureReason, EveryCommonCauseHasJapaneseWordsAndTheRestTheSystemsText) {
     for (const FileCause cause :
          {FileCause::Missing, FileCause::NoPermission, FileCause::ReadOnlyFileSystem,
           FileCause::DiskFull, FileCause::FolderInTheWay, FileCause::NotRegularFile}) {
-        const std::string reason = ui::failureReason({cause, "cannot write x: Oops", "Oops"});
+        const std::string reason = ui::failureReason({cause, "cannot write x: Oops", "Oops", {}});
         EXPECT_GT(reason.size(), 3u) << static_cast<int>(cause);
         EXPECT_EQ(reason.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
                   std::string::npos)
             << reason;
     }
-    EXPECT_EQ(ui::failureReason({FileCause::Other, "cannot write x: Oops", "Oops"}), "Oops");
+    EXPECT_EQ(ui::failureReason({FileCause::Other, "cannot write x: Oops", "Oops", {}}), "Oops");
 }
 
 // What the start-up box and the end made of an unreadable tank file, seen from outside.

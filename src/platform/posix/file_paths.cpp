@@ -42,41 +42,61 @@ FileCause causeOf(int error) {
     }
 }
 
-const char* kindOf(mode_t mode) {
+// A kind of file that is not a regular one: as pomuru-sim says it, and as the program's own text.
+struct FileKind {
+    std::string_view english;
+    std::string_view said;
+};
+
+FileKind kindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return "a folder";
+        return {"it is a folder", POMURU_TEXT("pomuru", "フォルダです")};
     }
     if (S_ISFIFO(mode)) {
-        return "a FIFO";
+        return {"it is a FIFO", POMURU_TEXT("pomuru", "FIFO です")};
     }
     if (S_ISSOCK(mode)) {
-        return "a socket";
+        return {"it is a socket", POMURU_TEXT("pomuru", "ソケットです")};
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
+        return {"it is a device", POMURU_TEXT("pomuru", "デバイスです")};
     }
     if (S_ISLNK(mode)) {
-        return "a link to nothing";
+        return {"it is a link to nothing", POMURU_TEXT("pomuru", "どこにも繋がらないリンクです")};
     }
-    return "not a regular file";
+    return {"it is not a regular file", POMURU_TEXT("pomuru", "普通のファイルではありません")};
+}
+
+FileError failed(const FileAction& action, std::vector<std::string> names, FileCause cause,
+                 std::string_view english, std::string_view said) {
+    FileError e;
+    e.cause = cause;
+    e.systemText = english;
+    std::vector<std::string> englishArgs = names;
+    englishArgs.emplace_back(english);
+    e.message = filled(action.english, englishArgs);
+    names.emplace_back(said);
+    e.said = Sentence{action.said, std::move(names)};
+    return e;
 }
 
 }  // namespace
 
-FileError systemError(std::string_view what, const std::string& path, int error) {
-    FileError e;
-    e.cause = causeOf(error);
-    e.systemText = std::strerror(error);
-    e.message = std::string(what) + " " + path + ": " + e.systemText;
-    return e;
+FileError systemError(const FileAction& action, const std::vector<std::string>& names, int error) {
+    const std::string reason = std::strerror(error);
+    return failed(action, names, causeOf(error), reason, reason);
 }
 
-FileError notRegular(std::string_view what, const std::string& path, mode_t mode) {
-    FileError e;
-    e.cause = S_ISDIR(mode) ? FileCause::FolderInTheWay : FileCause::NotRegularFile;
-    e.systemText = kindOf(mode);
-    e.message = std::string(what) + " " + path + ": it is " + e.systemText;
-    return e;
+FileError notRegular(const FileAction& action, const std::string& path, mode_t mode) {
+    const FileKind kind = kindOf(mode);
+    return failed(action, {path},
+                  S_ISDIR(mode) ? FileCause::FolderInTheWay : FileCause::NotRegularFile,
+                  kind.english, kind.said);
+}
+
+FileError ownError(const FileAction& action, const std::string& path, FileCause cause,
+                   std::string_view english, std::string_view said) {
+    return failed(action, {path}, cause, english, said);
 }
 
 std::string folderOf(const std::string& path) {
@@ -92,7 +112,7 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool resolveTarget(const std::string& path, std::string_view what, std::string& target,
+bool resolveTarget(const std::string& path, const FileAction& action, std::string& target,
                    bool& exists, FileError& error) {
     std::string current = path;
     for (int step = 0; step <= kLongestLinkChain; ++step) {
@@ -104,7 +124,7 @@ bool resolveTarget(const std::string& path, std::string_view what, std::string& 
                 exists = false;
                 return true;
             }
-            error = systemError(what, path, errno);
+            error = systemError(action, {path}, errno);
             return false;
         }
         if (S_ISREG(st.st_mode)) {
@@ -113,19 +133,19 @@ bool resolveTarget(const std::string& path, std::string_view what, std::string& 
             return true;
         }
         if (!S_ISLNK(st.st_mode)) {
-            error = notRegular(what, path, st.st_mode);
+            error = notRegular(action, path, st.st_mode);
             return false;
         }
         std::array<char, 4096> link{};
         const ssize_t length = ::readlink(current.c_str(), link.data(), link.size() - 1);
         if (length < 0) {
-            error = systemError(what, path, errno);
+            error = systemError(action, {path}, errno);
             return false;
         }
         const std::string next(link.data(), static_cast<std::size_t>(length));
         current = (!next.empty() && next.front() == '/') ? next : folderOf(current) + "/" + next;
     }
-    error = systemError(what, path, ELOOP);
+    error = systemError(action, {path}, ELOOP);
     return false;
 }
 

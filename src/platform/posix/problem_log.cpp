@@ -27,6 +27,10 @@ void setProblemWording(std::string (*chosen)(const Sentence& what)) {
     wording = chosen != nullptr ? chosen : &sourceWording;
 }
 
+std::string worded(const Sentence& what) {
+    return wording(what);
+}
+
 void logProblem(const Sentence& what) {
     logProblem(wording(what));
 }

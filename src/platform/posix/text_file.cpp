@@ -152,24 +152,24 @@ bool writeInPlace(const std::string& target, std::string_view contents) {
 }
 
 // Opens a regular file for reading without waiting on FIFOs or devices.
-int openRegular(const std::string& path, std::string_view what, FileError& error) {
+int openRegular(const std::string& path, const FileAction& action, FileError& error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        error = systemError(what, path, errno);
+        error = systemError(action, {path}, errno);
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = notRegular(what, path, st.st_mode);
+        error = notRegular(action, path, st.st_mode);
         return -1;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = systemError(what, path, errno);
+        error = systemError(action, {path}, errno);
         return -1;
     }
     // The name may have been given to something else in between.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = notRegular(what, path, st.st_mode);
+        error = notRegular(action, path, st.st_mode);
         ::close(fd);
         return -1;
     }
@@ -177,23 +177,20 @@ int openRegular(const std::string& path, std::string_view what, FileError& error
 }
 
 FileError occupied(const std::string& path) {
-    FileError e = systemError("will not write over", path, EEXIST);
+    FileError e = systemError(kNotWritingOver, {path}, EEXIST);
     e.cause = FileCause::Occupied;
     return e;
 }
 
 FileError readOnly(const std::string& path) {
-    FileError e;
-    e.cause = FileCause::NoPermission;
-    e.systemText = "it is read-only";
-    e.message = "cannot write " + path + ": " + e.systemText;
-    return e;
+    return ownError(kWriting, path, FileCause::NoPermission, "it is read-only",
+                    POMURU_TEXT("pomuru", "読み込み専用です"));
 }
 
 }  // namespace
 
 std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit, FileError& error) {
-    Descriptor fd(openRegular(path, "cannot read", error));
+    Descriptor fd(openRegular(path, kReading, error));
     if (fd.get() < 0) {
         return std::nullopt;
     }
@@ -207,7 +204,7 @@ std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit,
             continue;
         }
         if (n < 0) {
-            error = systemError("cannot read", path, errno);
+            error = systemError(kReading, {path}, errno);
             return std::nullopt;
         }
         if (n == 0) {
@@ -224,7 +221,7 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
                        Overwrite overwrite) {
     std::string target;
     bool exists = false;
-    if (!resolveTarget(path, "cannot write", target, exists, error)) {
+    if (!resolveTarget(path, kWriting, target, exists, error)) {
         return false;
     }
     struct stat st {};
@@ -242,7 +239,7 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
         return false;
     }
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        error = systemError("cannot write", path, errno);
+        error = systemError(kWriting, {path}, errno);
         return false;
     }
     Replacement replacement;
@@ -251,17 +248,17 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
             writeInPlace(target, contents)) {
             return true;
         }
-        error = systemError("cannot write", path, failed);
+        error = systemError(kWriting, {path}, failed);
         return false;
     }
     if (!writeAll(replacement.fd(), contents.data(), contents.size())) {
-        error = systemError("cannot write", path, errno);
+        error = systemError(kWriting, {path}, errno);
         return false;
     }
     if (const int failed = replacement.commit(overwrite)) {
         error = failed == EEXIST && overwrite == Overwrite::Never
                     ? occupied(path)
-                    : systemError("cannot replace", path, failed);
+                    : systemError(kReplacing, {path}, failed);
         return false;
     }
     return true;
@@ -270,18 +267,18 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
 bool keepFileAs(const std::string& path, const std::string& keptPath, FileError& error) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
-        error = systemError("cannot keep", path, errno);
+        error = systemError(kKeeping, {path}, errno);
         return false;
     }
     // Whatever is at the kept name stays: it may be an older kept tank.
     struct stat there {};
     if (::lstat(keptPath.c_str(), &there) == 0) {
-        error = systemError("cannot keep " + path + " as", keptPath, EEXIST);
+        error = systemError(kKeepingAs, {path, keptPath}, EEXIST);
         return false;
     }
     if (S_ISREG(st.st_mode)) {
         if (const int failed = renameWithoutReplacing(path, keptPath)) {
-            error = systemError("cannot keep " + path + " as", keptPath, failed);
+            error = systemError(kKeepingAs, {path, keptPath}, failed);
             return false;
         }
         syncFolder(folderOf(keptPath));
@@ -289,17 +286,17 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
     }
     // A link: its target is copied, so that the link still leads to the tank's place. The copy's
     // temporary name is the tank's own, so that the next start clears what a kill left.
-    Descriptor source(openRegular(path, "cannot keep", error));
+    Descriptor source(openRegular(path, kKeeping, error));
     if (source.get() < 0) {
         return false;
     }
     if (::fstat(source.get(), &st) != 0) {
-        error = systemError("cannot keep", path, errno);
+        error = systemError(kKeeping, {path}, errno);
         return false;
     }
     Replacement copy;
     if (const int failed = copy.begin(keptPath, folderOf(keptPath) + "/" + nameOf(path), &st)) {
-        error = systemError("cannot write", keptPath, failed);
+        error = systemError(kWriting, {keptPath}, failed);
         return false;
     }
     std::string chunk(kCopyChunk, '\0');
@@ -309,19 +306,19 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
             continue;
         }
         if (n < 0) {
-            error = systemError("cannot read", path, errno);
+            error = systemError(kReading, {path}, errno);
             return false;
         }
         if (n == 0) {
             break;
         }
         if (!writeAll(copy.fd(), chunk.data(), static_cast<std::size_t>(n))) {
-            error = systemError("cannot write", keptPath, errno);
+            error = systemError(kWriting, {keptPath}, errno);
             return false;
         }
     }
     if (const int failed = copy.commit(Overwrite::Never)) {
-        error = systemError("cannot write", keptPath, failed);
+        error = systemError(kWriting, {keptPath}, failed);
         return false;
     }
     return true;
@@ -360,7 +357,7 @@ std::vector<std::string> removeUnfinishedReplacements(const std::string& path) {
     std::string target;
     bool exists = false;
     FileError ignored;
-    if (resolveTarget(path, "", target, exists, ignored) && target != path) {
+    if (resolveTarget(path, kWriting, target, exists, ignored) && target != path) {
         places.push_back(target);
     }
     for (const std::string& place : places) {
