@@ -23,13 +23,16 @@ package_packages=(
     dpkg-dev file
 )
 
-# The tests and the desktop checks: a private X server with a window manager and the tools that
-# drive and look at windows, Xorg with its dummy video driver for two monitors, a session manager
-# (xsm) and the ICE key tool it runs, a Wayland compositor, man and the locales it reads the
-# manual pages in, the checkers of the desktop entry, the AppStream metainfo (and its composer)
-# and the package, and two more Japanese gothics every text is fitted under.
+# The tests and the desktop checks: a private X server, the window managers of the common
+# desktops (openbox; mutter for GNOME, kwin_x11 with the frames of its Breeze style for KDE Plasma,
+# xfwm4 for XFCE) and the session bus two of them want, the tools that drive and look at windows,
+# Xorg with its dummy video driver for two monitors, a session manager (xsm) and the ICE key tool
+# it runs, a Wayland compositor, man and the locales it reads the manual pages in, the checkers of
+# the desktop entry, the AppStream metainfo (and its composer) and the package, and two more
+# Japanese gothics every text is fitted under.
 test_packages=(
-    xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+    xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
+    xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
     x11-session-utils xserver-xorg-core xserver-xorg-video-dummy
     man-db locales
     desktop-file-utils appstream appstream-util appstream-compose lintian

@@ -40,8 +40,14 @@ class Window {
     virtual void setTop(double twips) = 0;
     virtual void setWidth(double twips) = 0;
     virtual void setHeight(double twips) = 0;
-    // The inner (client) area below the menu bar.
+    // The inner (client) area below the menu bar; the outer size follows the frame the window
+    // manager draws.
     virtual void setClientSize(double width, double height) = 0;
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+    // The window stays above `owner` whatever the user clicks: window managers keep a transient
+    // window above the window it belongs to.
+    virtual void setOwner(const Window& owner) = 0;
     // How much higher the manager's frame (title bar and borders) makes the window; 0 until it
     // has shown.
     virtual double FrameHeight() const = 0;

@@ -12,6 +12,20 @@ namespace pomuru::ui {
 
 namespace {
 
+// The outer sizes above count on one frame; a window manager may draw a taller one. The client
+// area is sized to hold the whole view (and what stands above it), and the outer size follows the
+// frame the manager draws.
+void holdWholeView(platform::Window& window, double viewLeft, const platform::Surface& view) {
+    window.setClientSize(viewLeft + view.Width(), view.Top() + view.Height());
+}
+
+// The tank window keeps the width its mode gave it where that already holds the view, so that it
+// is as wide as the mode says under a thin frame.
+void holdWholeViewInTankWindow(platform::Window& window, const platform::Surface& view) {
+    window.setClientSize(std::max(window.ScaleWidth(), kMainViewLeft + view.Width()),
+                         view.Top() + view.Height());
+}
+
 // "The screen" of the large and special modes: the work area of the monitor the tank stands on,
 // in the mini window while that shows it, else in the tank window.
 platform::ScreenMetrics screenOfTheTank(const platform::Toolkit& toolkit,
@@ -52,6 +66,7 @@ void Form1::pocket_Click() {
         mini.window->setWidth(kPocketWindowWidth);
         mini.Picture1->setWidth(kMiniViewSize);
         mini.Picture1->setHeight(kMiniViewSize);
+        holdWholeView(*mini.window, 0, *mini.Picture1);
         ratiosetting();
     }
     mini.menu.pocket->setCaption(text::kPocketOff);
@@ -71,6 +86,7 @@ void Form1::largemode_Click() {
     mini.window->setWidth(mini.window->Height() - kLargeWindowNarrower - taller);
     mini.Picture1->setHeight(mini.window->Height() - kLargeViewLessHeight - taller);
     mini.Picture1->setWidth(mini.window->Width() - kLargeViewLessWidth);
+    holdWholeView(*mini.window, 0, *mini.Picture1);
     mini.menu.pocket->setCaption(text::kLargemodeOff);
     ratiosetting();
     window->Hide();
@@ -97,12 +113,14 @@ void Form1::specialmode() {
     window->setLeft(screen.Left);
     Picture1->setWidth(window->Width() - kSpecialViewLessWidth);
     Picture1->setHeight(window->Height() - kSpecialViewLessHeight);
+    holdWholeViewInTankWindow(*window, *Picture1);
     Shape2.Top = Picture1->Height() - kSpecialFloorAboveViewBottom;
     Shape2.Width = Picture1->Width();
     mini.window->setHeight(screen.Height * kSpecialMiniShare + kSpecialMiniTaller);
     mini.window->setWidth(screen.Width * kSpecialMiniShare);
     mini.Picture1->setHeight(mini.window->Height() - kSpecialMiniViewLessHeight);
     mini.Picture1->setWidth(mini.window->Width() - kSpecialMiniViewLessWidth);
+    holdWholeView(*mini.window, 0, *mini.Picture1);
     ratiosetting();
     display();
     state_.viewmode = kSpecialMode;

@@ -16,6 +16,8 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     auto icon = toolkit.loadPicture("icon32.png");
     window->setIcon(*icon);
     window->setClientSize(4035, 1605);
+    // Above the tank window, which stays disabled and clickable while this one is open.
+    window->setOwner(*form1_.window);
 
     const platform::FontSpec labelFont{std::string(text::kLabelFont), 11.25};
     // The English words need the room up to the bars, which the Japanese ones leave empty.

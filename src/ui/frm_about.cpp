@@ -28,6 +28,7 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     icon_ = toolkit.loadPicture("icon32.png");
     window->setIcon(*icon_);
     window->setClientSize(3435, 2040);
+    window->setOwner(*form1_.window);
     // First placed in the middle of the work area of the tank's monitor, over the tank.
     const platform::ScreenMetrics screen = toolkit.screenOf(*form1_.window);
     window->setLeft(screen.Left + (screen.Width - window->Width()) / 2);

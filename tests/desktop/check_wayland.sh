@@ -53,7 +53,8 @@ fi
 mkdir "$work/here"
 write_tank "$work/here/pomuru.dat"
 sed -i "1s/,0\r\$/,$viewmode\r/" "$work/here/pomuru.dat"
-environment=(env -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket")
+environment=(env -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket"
+             POMURU_TICK_LOG="$work/ticks")
 [ -n "$x_display" ] && environment+=(DISPLAY="$x_display")
 (cd "$work/here" && exec "${environment[@]}" "$program") >"$work/run.out" 2>"$work/run.err" &
 pid=$!
@@ -79,13 +80,17 @@ if [ "$mode" = xwayland ]; then
         done
         [ -n "$shown" ] || ended "the mini window of pocket mode does not show beside the tank window"
     fi
-    sleep 1
+    wait_for_first_tick 20 || ended "it did not tick on Xwayland"
     if [ "$viewmode" -eq 1 ]; then
-        [ -n "$(mini_shown)" ] || ended "the mini window of pocket mode showed and went again"
+        # Shown is not enough: it must stay shown (for a second) once the program runs.
+        for _ in $(seq 10); do
+            [ -n "$(mini_shown)" ] || ended "the mini window of pocket mode showed and went again"
+            sleep 0.1
+        done
         echo "mini window: $(DISPLAY="$x_display" xwininfo -id "$shown" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
     fi
 else
-    sleep 2  # start-up and a few ticks
+    wait_for_first_tick 20 || ended "it did not tick on Wayland"
     kill -0 "$pid" 2>/dev/null || ended "it did not keep running on Wayland"
 fi
 kill -TERM "$pid"

@@ -1,10 +1,9 @@
-// Where the windows stand under a window manager: entering pocket mode puts the mini window at the
-// tank window's corner, first time or not, and leaving a mini mode shows the tank window where the
-// user left it.
+// Where the windows stand under each window manager: entering pocket mode puts the mini window at
+// the tank window's corner, first time or not, and leaving a mini mode shows the tank window where
+// the user left it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <thread>
 
 #include "program_on_desktop.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using Placement = DesktopTest;
+using Placement = ManagedDesktopTest;
 
 // The window's outer top-left is at (x, y) within a pixel, and stays there: the manager may take a
 // moment to place a window, and a late move of its own must not undo the place.
@@ -24,9 +23,7 @@ using Placement = DesktopTest;
         r = program.outer(title);
         return r && std::abs(r->x - x) <= 1 && std::abs(r->y - y) <= 1;
     };
-    waitUntil(there, 5s);
-    std::this_thread::sleep_for(400ms);
-    if (there()) {
+    if (waitUntil(there, 5s) && holdsFor(there, 400ms)) {
         return ::testing::AssertionSuccess();
     }
     if (!r) {
@@ -38,17 +35,7 @@ using Placement = DesktopTest;
 
 // The outer rectangle once the manager has stopped moving the window.
 std::optional<ScreenRect> settledOuter(const ProgramOnDesktop& program, const std::string& title) {
-    std::optional<ScreenRect> last;
-    waitUntil(
-        [&] {
-            const auto now = program.outer(title);
-            const bool same = now && last && *now == *last;
-            last = now;
-            std::this_thread::sleep_for(100ms);
-            return same;
-        },
-        5s);
-    return last;
+    return settledValue<std::optional<ScreenRect>>([&] { return program.outer(title); }, 300ms);
 }
 
 void leaveMiniMode(const ProgramOnDesktop& program) {
@@ -57,10 +44,7 @@ void leaveMiniMode(const ProgramOnDesktop& program) {
     program.doubleClick(mini->x + mini->width / 2, mini->y + mini->height / 2);
 }
 
-constexpr int kPocketItem = 3;  // 設定 › ポケットモード
-constexpr int kLargeItem = 4;   // 設定 › ラージモード
-
-TEST_F(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
+TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";
     const auto start = settledOuter(program, kTankWindow);
@@ -91,7 +75,7 @@ TEST_F(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt)
         << "back from large mode";
 }
 
-TEST_F(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsCorner) {
+TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsCorner) {
     TankFile tank;
     tank.viewmode = 3;  // special mode: the tank window fills most of the screen at its corner
     ProgramOnDesktop program(desktop, tank);
@@ -107,13 +91,55 @@ TEST_F(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
     EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
 }
 
-class StartUpInMiniMode : public Placement, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Managers, Placement, ::testing::ValuesIn(allWindowManagers()),
+                         managerRowName);
+
+// The tank window's outer rectangle once drawn and moved by the user away from the screen's corner.
+std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program) {
+    if (!program.waitUntilDrawn()) {
+        return std::nullopt;
+    }
+    program.moveWindow(kTankWindow, 150, 90);
+    return settledOuter(program, kTankWindow);
+}
+
+// The status window opens 200 twips left of and 1000 twips below the tank window's corner, under
+// every manager (it is a transient of the tank window, which some managers would centre on it).
+TEST_P(Placement, StatusWindowOpensBesideTheTankWindowsCorner) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    const auto tank = movedTankWindow(program);
+    ASSERT_TRUE(tank);
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
+    ASSERT_TRUE(program.window(kStatusWindow, 5s));
+    EXPECT_TRUE(cornerAt(program, kStatusWindow, tank->x - pixels(200), tank->y + pixels(1000)));
+}
+
+// Opened from the mini window's pop-up (設定, 世話, 状態: the third entry), the status window
+// stands beside the hidden tank window's corner, where pocket mode put the mini window.
+TEST_P(Placement, StatusWindowFromThePocketMenuOpensBesideTheHiddenTankWindowsCorner) {
+    ProgramOnDesktop program(desktop, TankFile{});
+    const auto tank = movedTankWindow(program);
+    ASSERT_TRUE(tank);
+    program.chooseSetupItem(kPocketItem);
+    ASSERT_TRUE(cornerAt(program, kMiniWindow, tank->x, tank->y));
+    const auto mini = program.client(kMiniWindow);
+    ASSERT_TRUE(mini);
+    const size_t before = desktop.findWindows(program.pid()).size();
+    program.click(mini->x + mini->width / 2, mini->y + mini->height / 2, 3);
+    ASSERT_TRUE(waitUntil([&] { return desktop.findWindows(program.pid()).size() > before; }))
+        << "the pop-up did not open";
+    program.keys({"Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(program.window(kStatusWindow, 5s));
+    EXPECT_TRUE(cornerAt(program, kStatusWindow, tank->x - pixels(200), tank->y + pixels(1000)));
+}
+
+using StartUpInMiniMode = DesktopUnder<std::tuple<int, WindowManager>>;
 
 // Start-up restores the mode before the tank window first shows; both windows then show, the mini
 // window at the tank window's corner.
 TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
     TankFile tank;
-    tank.viewmode = GetParam();
+    tank.viewmode = std::get<int>(GetParam());
     ProgramOnDesktop program(desktop, tank);
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(program.window(kMiniWindow));
@@ -122,9 +148,14 @@ TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
     EXPECT_TRUE(cornerAt(program, kMiniWindow, corner->x, corner->y));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StartUpInMiniMode, ::testing::Values(1, 4), [](const auto& info) {
-    return info.param == 1 ? std::string("Pocket") : std::string("SpecialPocket");
-});
+INSTANTIATE_TEST_SUITE_P(Modes, StartUpInMiniMode,
+                         ::testing::Combine(::testing::Values(1, 4),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         [](const auto& info) {
+                             return std::string(std::get<int>(info.param) == 1 ? "Pocket"
+                                                                               : "SpecialPocket") +
+                                    "_" + managerName(std::get<WindowManager>(info.param));
+                         });
 
 }  // namespace
 }  // namespace pomuru::testing

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <csignal>
 #include <sstream>
-#include <thread>
 
 namespace pomuru::testing {
 
@@ -12,10 +11,6 @@ namespace {
 
 std::string anchored(const std::string& title) {
     return "^" + title + "$";
-}
-
-void settle(int ms = 150) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace
@@ -110,25 +105,26 @@ int ProgramOnDesktop::menuBarHeight() const {
     return tank ? tank->height - pixels(4440) : 0;
 }
 
+bool ProgramOnDesktop::waitUntilDrawn(std::chrono::milliseconds timeout) const {
+    return window(kTankWindow, timeout) &&
+           waitUntil([&] { return menuTitles().size() == 5; }, timeout);
+}
+
+// The pointer is where it was sent before the button goes down (--sync waits for the move).
 void ProgramOnDesktop::click(int x, int y, int button) const {
-    desktop_.xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-    settle(50);
+    desktop_.xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
     desktop_.xdotool({"click", std::to_string(button)});
-    settle();
 }
 
 void ProgramOnDesktop::doubleClick(int x, int y) const {
-    desktop_.xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-    settle(50);
+    desktop_.xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
     desktop_.xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-    settle();
 }
 
 void ProgramOnDesktop::keys(const std::vector<std::string>& names) const {
     std::vector<std::string> args{"key", "--delay", "60"};
     args.insert(args.end(), names.begin(), names.end());
     desktop_.xdotool(args);
-    settle();
 }
 
 void ProgramOnDesktop::chooseSetupItem(int n) const {
@@ -136,11 +132,24 @@ void ProgramOnDesktop::chooseSetupItem(int n) const {
     if (!tank) {
         return;
     }
-    // The first title sits at the bar's left end; any bar is taller than 16 pixels.
+    // The first title sits at the bar's left end; any bar is taller than 16 pixels. The keys go
+    // to the menu once it shows: one more window of the program.
+    const size_t before = desktop_.findWindows(pid_).size();
     click(tank->x + 12, tank->y + 8);
+    waitUntil([&] { return desktop_.findWindows(pid_).size() > before; });
     std::vector<std::string> presses(static_cast<size_t>(n), "Down");
     presses.push_back("Return");
     keys(presses);
+}
+
+bool ProgramOnDesktop::clickMenuTitle(int index) const {
+    const auto titles = menuTitles();
+    const auto tank = client(kTankWindow);
+    if (!tank || static_cast<int>(titles.size()) <= index) {
+        return false;
+    }
+    click(titles[static_cast<size_t>(index)].first, tank->y + 8);
+    return true;
 }
 
 std::vector<std::pair<int, int>> ProgramOnDesktop::menuTitles() const {
@@ -183,9 +192,10 @@ std::vector<std::pair<int, int>> ProgramOnDesktop::menuTitles() const {
 void ProgramOnDesktop::moveWindow(const std::string& title, int x, int y) const {
     const auto found = desktop_.findWindows(pid_, anchored(title));
     if (!found.empty()) {
+        const auto before = desktop_.outerGeometry(found.front());
         desktop_.xdotool(
             {"windowmove", std::to_string(found.front()), std::to_string(x), std::to_string(y)});
-        settle();
+        waitUntil([&] { return desktop_.outerGeometry(found.front()) != before; });
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,13 @@ namespace pomuru::testing {
 inline const std::string kTankWindow = "ぽむる";
 inline const std::string kMiniWindow = "pomuru";
 inline const std::string kStatusWindow = "水槽の状態";
+inline const std::string kAboutWindow = "ﾊﾞｰｼﾞｮﾝ情報";
+
+// The tank window's menu titles, from 0, and the items of its first menu (設定), from 1.
+constexpr int kStatusTitle = 2;  // 状態を見る
+constexpr int kAboutTitle = 4;   // ぽむる
+constexpr int kPocketItem = 3;   // ポケットモード
+constexpr int kLargeItem = 4;    // ラージモード
 
 // A tank file: the tank line's ball size, levels and view mode, and the items as (x, y, kind) from
 // slot 0.
@@ -47,6 +55,7 @@ class ProgramOnDesktop {
                      const std::vector<std::string>& environment = {});
 
     bool started() const { return process_->started(); }
+    pid_t pid() const { return pid_; }
     const TempDir& dir() const { return dir_; }
 
     // The visible window with exactly this title, waited for.
@@ -61,6 +70,8 @@ class ProgramOnDesktop {
     // The tank window's menu bar height at its start-up size: its client area less the tank's
     // 296 pixels.
     int menuBarHeight() const;
+    // Waits until the tank window shows its five menu titles: it is mapped and drawn.
+    bool waitUntilDrawn(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // A click of `button` at a point of the screen.
     void click(int x, int y, int button = 1) const;
@@ -68,10 +79,13 @@ class ProgramOnDesktop {
     void keys(const std::vector<std::string>& names) const;
     // Opens the tank window's first menu (設定) and chooses its `n`-th item (1 = first).
     void chooseSetupItem(int n) const;
+    // Clicks the menu title at `index` of the tank window's bar; false when the bar shows fewer.
+    bool clickMenuTitle(int index) const;
     // The horizontal middles of the menu titles on the tank window's menu bar, as they show, and
     // their widths.
     std::vector<std::pair<int, int>> menuTitles() const;
-    // Moves a window as the window manager would when the user drags it.
+    // Moves a window as the window manager would when the user drags it, and waits until it has
+    // moved.
     void moveWindow(const std::string& title, int x, int y) const;
 
     // Ends the program as a logout would and returns the tank file it stored.
@@ -99,5 +113,39 @@ class DesktopTest : public ::testing::Test {
     }
     XDesktop desktop;
 };
+
+// The same under the window manager the test's parameter names: the manager itself, or the
+// WindowManager in a tuple of parameters. A row whose manager cannot start is skipped with the
+// reason.
+template <typename Param>
+class DesktopUnder : public ::testing::TestWithParam<Param> {
+  protected:
+    static WindowManager managerOf(WindowManager manager) { return manager; }
+    template <typename Tuple>
+    static WindowManager managerOf(const Tuple& params) {
+        return std::get<WindowManager>(params);
+    }
+    void SetUp() override {
+        if (!desktop.ready()) {
+            GTEST_SKIP() << "no real X desktop with " << managerName(desktop.manager())
+                         << " here: " << desktop.whyNot();
+        }
+    }
+    XDesktop desktop{managerOf(this->GetParam())};
+};
+
+using ManagedDesktopTest = DesktopUnder<WindowManager>;
+
+// A test name's part for a manager row.
+inline std::string managerRowName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return managerName(info.param);
+}
+
+// A test name's part for a row of a table (with a `name`) under a manager: "StatusWindow_mutter".
+template <typename Row>
+std::string tableRowName(const ::testing::TestParamInfo<std::tuple<Row, WindowManager>>& info) {
+    return std::string(std::get<Row>(info.param).name) + "_" +
+           managerName(std::get<WindowManager>(info.param));
+}
 
 }  // namespace pomuru::testing

@@ -19,7 +19,7 @@ run_and_end() {
     shift 3
     start_shown "$folder" "$program" "$@"
     local pid=$program_pid
-    sleep 1  # a few ticks
+    wait_for_first_tick 20 || fail "$program $* did not tick: $(cat "$work/run.err")"
     kill -TERM "$pid"
     local status=0
     wait "$pid" || status=$?
@@ -40,12 +40,25 @@ wait_for_window() {
     return 1
 }
 
+# The program writes the time of its first tick to $work/ticks (POMURU_TICK_LOG) as soon as it
+# has ticked: waits up to $1 seconds for it.
+wait_for_first_tick() {
+    local seconds=$1
+    for _ in $(seq $((seconds * 10))); do
+        [ -s "$work/ticks" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts the command "$@" in folder $1, on the X server whatever the caller's platform, and waits
 # up to 20 s for its window; sets program_pid. Without a window it ends the program and fails.
 start_shown() {
     local folder=$1
     shift
-    (cd "$folder" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@") \
+    rm -f "$work/ticks"
+    (cd "$folder" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+        POMURU_TICK_LOG="$work/ticks" "$@") \
         >"$work/run.out" 2>"$work/run.err" &
     program_pid=$!
     if ! wait_for_window "ぽむる" 20; then

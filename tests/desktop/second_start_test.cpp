@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,28 +19,10 @@
 namespace pomuru::testing {
 namespace {
 
-// 状態を見る, the third title of the tank window's menu bar.
-constexpr std::size_t kStatusTitle = 2;
-
-// The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING).
-std::vector<unsigned long> stacking(const XDesktop& desktop) {
-    const std::string out = desktop.run({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
-    std::vector<unsigned long> windows;
-    const std::size_t hash = out.find('#');
-    if (hash == std::string::npos) {
-        return windows;
-    }
-    std::istringstream ids(out.substr(hash + 1));
-    for (std::string id; std::getline(ids, id, ',');) {
-        windows.push_back(std::stoul(id, nullptr, 16));
-    }
-    return windows;
-}
-
 // Whether `window` stands above every window of `others`.
 bool above(const XDesktop& desktop, unsigned long window,
            const std::vector<unsigned long>& others) {
-    const std::vector<unsigned long> order = stacking(desktop);
+    const std::vector<unsigned long> order = desktop.stackingOrder();
     const auto at = std::find(order.begin(), order.end(), window);
     if (at == order.end()) {
         return false;
@@ -83,10 +64,8 @@ TEST_P(SecondStart, RaisesTheRunningTankAndEndsWithinASecond) {
     ProgramOnDesktop running(desktop, tankFile);
     ASSERT_TRUE(running.window(c.viewmode == 0 ? kTankWindow : kMiniWindow));
     if (c.statusOpen) {
-        const auto titles = running.menuTitles();
-        const auto tank = running.client(kTankWindow);
-        ASSERT_TRUE(tank && titles.size() > kStatusTitle) << "no menu title 状態を見る";
-        running.click(titles[kStatusTitle].first, tank->y + 8);
+        ASSERT_TRUE(running.waitUntilDrawn());
+        ASSERT_TRUE(running.clickMenuTitle(kStatusTitle)) << "no menu title 状態を見る";
         ASSERT_TRUE(running.window(kStatusWindow));
     }
     const auto raised = running.window(c.raisedTitle);

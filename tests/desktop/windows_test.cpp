@@ -3,9 +3,10 @@
 // button, and the title-bar buttons each window asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
-#include <thread>
 
 #include "program_on_desktop.h"
 
@@ -15,20 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 
 using Windows = DesktopTest;
-
-constexpr int kStatusTitle = 2;  // 状態を見る, the third title
-constexpr int kAboutTitle = 4;   // ぽむる, the last
-
-// Clicks the menu title at `index` of the tank window's bar; false when the bar shows fewer.
-bool clickMenuTitle(const ProgramOnDesktop& program, int index) {
-    const auto titles = program.menuTitles();
-    const auto tank = program.client(kTankWindow);
-    if (!tank || static_cast<int>(titles.size()) <= index) {
-        return false;
-    }
-    program.click(titles[static_cast<size_t>(index)].first, tank->y + 8);
-    return true;
-}
 
 struct Bar {
     const char* name;
@@ -51,20 +38,31 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
     tank.fertilizer = 80;
     tank.dirt = 40;
     ProgramOnDesktop program(desktop, tank);
-    ASSERT_TRUE(program.window(kTankWindow));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(program.waitUntilDrawn());
     const Bar bars[] = {{"fertilizer", 120, 0x00ff00, 80, 20},
                         {"dirt", 480, 0xb40000, 40, 10},
                         {"growth", 840, 0x00ffff, 40, 10}};
     // Past the new bar's end and short of the old one's.
     const double between = 0.3;
 
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
-    std::this_thread::sleep_for(300ms);
-    auto status = program.client(kStatusWindow);
+    std::optional<ScreenRect> status;
+    ScreenImage screen;
+    // The bars show once the window has been drawn where it stands.
+    const auto barsShow = [&](double fraction) {
+        return waitUntil(
+            [&] {
+                status = program.client(kStatusWindow);
+                screen = desktop.grab();
+                return status && std::all_of(std::begin(bars), std::end(bars), [&](const Bar& b) {
+                           return barPixel(screen, *status, b, fraction) == b.colour;
+                       });
+            },
+            5s);
+    };
+    barsShow(between);
     ASSERT_TRUE(status);
-    ScreenImage screen = desktop.grab();
     for (const Bar& bar : bars) {
         EXPECT_EQ(barPixel(screen, *status, bar, between), bar.colour) << bar.name << ", first";
     }
@@ -77,12 +75,10 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
     for (int change = 0; change < 2; ++change) {
         program.click(main->x + pixels(360 + 375 / 2), main->y + program.menuBarHeight() + 11);
     }
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
-    std::this_thread::sleep_for(300ms);
-    status = program.client(kStatusWindow);
+    barsShow(0.05);
     ASSERT_TRUE(status);
-    screen = desktop.grab();
     for (const Bar& bar : bars) {
         EXPECT_EQ(barPixel(screen, *status, bar, 0.05), bar.colour) << bar.name << ", new bar";
         EXPECT_NE(barPixel(screen, *status, bar, between), bar.colour)
@@ -94,9 +90,8 @@ TEST_F(Windows, ReopenedStatusWindowShowsOnlyTheNewBars) {
 // (Alt+F4, its close key) works like 戻る: the window goes and the tank window takes input again.
 TEST_F(Windows, StatusWindowClosedByTheManagerWorksLikeBack) {
     ProgramOnDesktop program(desktop, TankFile{});
-    ASSERT_TRUE(program.window(kTankWindow));
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.waitUntilDrawn());
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     const auto status = program.window(kStatusWindow, 5s);
     ASSERT_TRUE(status);
     // The manager closes the window that has the focus, which a loaded machine may give late.
@@ -112,7 +107,7 @@ TEST_F(Windows, StatusWindowClosedByTheManagerWorksLikeBack) {
     ASSERT_TRUE(waitUntil([&] { return !program.shows(kStatusWindow); }, 5s))
         << "the status window stayed";
     // The tank window is enabled again: its menu opens the status window anew.
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     EXPECT_TRUE(program.window(kStatusWindow, 5s));
 }
 
@@ -122,8 +117,14 @@ TEST_F(Windows, MenuTitlesAllShowWithAnElevenPointDesktopMenuFont) {
     probe.dir().write("desktop.qss", "QMenuBar { font-size: 11pt; }\n");
     ProgramOnDesktop program(desktop, TankFile{}, {"-stylesheet", sheet});
     ASSERT_TRUE(program.window(kTankWindow));
-    std::this_thread::sleep_for(500ms);
-    const auto titles = program.menuTitles();
+    // Drawn once some titles show; an overflowing bar would show fewer than five.
+    std::vector<std::pair<int, int>> titles;
+    waitUntil(
+        [&] {
+            titles = program.menuTitles();
+            return titles.size() == 5;
+        },
+        10s);
     ASSERT_EQ(titles.size(), 5u) << "the bar does not show five titles";
     // Each title is two kana or kanji wide at least; an overflow button would be one narrow mark.
     for (const auto& [middle, width] : titles) {
@@ -160,8 +161,7 @@ TEST_F(Windows, TitlesFollowTheLanguage) {
 // Each toolbar picture is drawn on the button-face grey; the face around it is that grey too.
 TEST_F(Windows, ToolbarPicturesSitOnTheButtonFace) {
     ProgramOnDesktop program(desktop, TankFile{});
-    ASSERT_TRUE(program.window(kTankWindow));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(program.waitUntilDrawn());
     const auto main = program.client(kTankWindow);
     ASSERT_TRUE(main);
     const ScreenImage screen = desktop.grab();
@@ -183,8 +183,7 @@ TEST_F(Windows, FurtherMouseButtonOnAnItemAsksToDeleteIt) {
     TankFile tank;
     tank.items = {{900, 2000, 8}};  // a stone in slot 0
     ProgramOnDesktop program(desktop, tank);
-    ASSERT_TRUE(program.window(kTankWindow));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(program.waitUntilDrawn());
     const auto main = program.client(kTankWindow);
     ASSERT_TRUE(main);
     // The main view sits below the menu bar and the toolbar, inside a 2-pixel border.
@@ -225,10 +224,10 @@ TEST_F(Windows, EachWindowAsksForItsTitleBarButtons) {
     ProgramOnDesktop program(desktop, tank);
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(program.window(kMiniWindow));
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(clickMenuTitle(program, kAboutTitle));
-    ASSERT_TRUE(program.window("ﾊﾞｰｼﾞｮﾝ情報", 5s));
-    ASSERT_TRUE(clickMenuTitle(program, kStatusTitle));
+    ASSERT_TRUE(program.waitUntilDrawn());
+    ASSERT_TRUE(program.clickMenuTitle(kAboutTitle));
+    ASSERT_TRUE(program.window(kAboutWindow, 5s));
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
 
     struct Case {
@@ -241,7 +240,7 @@ TEST_F(Windows, EachWindowAsksForItsTitleBarButtons) {
          kMenu | kMinimizeButton | kMaximizeButton},
         {kStatusWindow, 0, kTitle, kMinimize | kMaximize | kClose,
          kMenu | kMinimizeButton | kMaximizeButton},
-        {"ﾊﾞｰｼﾞｮﾝ情報", 0, kTitle, kMinimize | kMaximize | kClose,
+        {kAboutWindow, 0, kTitle, kMinimize | kMaximize | kClose,
          kMenu | kMinimizeButton | kMaximizeButton},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,13 @@
-// The real-desktop fixture itself: a managed screen of the asked size, a window the manager
-// frames, a screenshot of the right size; and nothing left running afterwards.
+// The real-desktop fixture itself: a screen of the asked size managed by each manager, a
+// screenshot of the right size; and nothing left running afterwards, helpers of the manager and
+// its bus included.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "support/x_desktop.h"
@@ -26,23 +29,79 @@ std::pair<int, int> pngSize(const std::string& path) {
     return {be32(16), be32(20)};
 }
 
-TEST(XDesktop, ManagesAScreenOfTheAskedSize) {
+// The processes whose process group is `group`, from /proc.
+std::vector<pid_t> processesOfGroup(pid_t group) {
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+            continue;
+        }
+        // pid (name) state ppid pgrp ...: the name may hold blanks, so read after its ")".
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        pid_t pgrp = 0;
+        rest >> state >> parent >> pgrp;
+        if (pgrp == group && state != 'Z') {
+            found.push_back(std::stoi(entry.path().filename().string()));
+        }
+    }
+    return found;
+}
+
+class XDesktopUnder : public ::testing::TestWithParam<WindowManager> {};
+
+TEST_P(XDesktopUnder, ManagesAScreenOfTheAskedSizeAndLeavesNothingRunning) {
+    std::vector<pid_t> started;
+    std::vector<pid_t> groups;
+    {
+        XDesktop desktop(800, 600, GetParam());
+        if (!desktop.ready()) {
+            GTEST_SKIP() << "no real X desktop with " << managerName(GetParam())
+                         << " here: " << desktop.whyNot();
+        }
+        const std::string root = desktop.run({"xwininfo", "-root"}).out;
+        EXPECT_NE(root.find("Width: 800"), std::string::npos) << root;
+        EXPECT_NE(root.find("Height: 600"), std::string::npos) << root;
+        // The manager announces itself on the root window.
+        const std::string check = desktop.run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out;
+        EXPECT_NE(check.find("window id"), std::string::npos) << check;
+        EXPECT_EQ(desktop.busPid() > 0,
+                  GetParam() == WindowManager::Mutter || GetParam() == WindowManager::KWin);
+        started = {desktop.serverPid(), desktop.managerPid(), desktop.busPid()};
+        groups = {desktop.managerPid(), desktop.busPid()};
+    }
+    for (const pid_t pid : started) {
+        if (pid > 0) {
+            EXPECT_NE(::kill(pid, 0), 0) << "process " << pid << " still runs";
+        }
+    }
+    for (const pid_t group : groups) {
+        if (group > 0) {
+            EXPECT_TRUE(processesOfGroup(group).empty())
+                << "a helper of process group " << group << " still runs";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, XDesktopUnder, ::testing::ValuesIn(allWindowManagers()),
+                         [](const auto& info) { return managerName(info.param); });
+
+TEST(XDesktop, ScreenshotHasTheScreensSize) {
     XDesktop desktop(800, 600);
     if (!desktop.ready()) {
         GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
     }
-    const std::string root = desktop.run({"xwininfo", "-root"}).out;
-    EXPECT_NE(root.find("Width: 800"), std::string::npos) << root;
-    EXPECT_NE(root.find("Height: 600"), std::string::npos) << root;
-
-    // openbox announces itself on the root window.
-    const std::string check = desktop.run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out;
-    EXPECT_NE(check.find("window id"), std::string::npos) << check;
-
     TempDir dir;
     const std::string shot = dir.file("screen.png");
     ASSERT_TRUE(desktop.screenshot(shot));
     EXPECT_EQ(pngSize(shot), std::make_pair(800, 600));
+    const std::string part = dir.file("part.png");
+    ASSERT_TRUE(desktop.screenshot(part, ScreenRect{10, 20, 120, 90}));
+    EXPECT_EQ(pngSize(part), std::make_pair(120, 90));
 }
 
 TEST(XDesktop, TwoDesktopsTakeDifferentDisplaysAndEndWithTheFixture) {

@@ -44,8 +44,10 @@ TEST_P(OnTwoScreens, LargeModeStandsAtTheCornerOfTheTanksMonitor) {
     form().largemode_Click();
     EXPECT_DOUBLE_EQ(mini().window->Left(), on.left);
     EXPECT_DOUBLE_EQ(mini().window->Top(), on.top);
-    EXPECT_DOUBLE_EQ(mini().window->Height(), on.height);
+    // The view is the monitor's height less what the layout leaves for the frame, and the client
+    // area holds it; the outer size follows the frame the platform draws.
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), on.height - 330);
+    EXPECT_NEAR(mini().window->ScaleHeight(), mini().Picture1->Height(), 15);
 }
 
 TEST_P(OnTwoScreens, SpecialModeTakesMostOfTheTanksMonitor) {
@@ -53,10 +55,10 @@ TEST_P(OnTwoScreens, SpecialModeTakesMostOfTheTanksMonitor) {
     form().specialmode();
     EXPECT_DOUBLE_EQ(form().window->Left(), on.left);
     EXPECT_DOUBLE_EQ(form().window->Top(), on.top);
-    EXPECT_NEAR(form().window->Width(), on.width * 0.95, 15);
-    EXPECT_NEAR(form().window->Height(), on.height * 0.95, 15);
-    EXPECT_NEAR(mini().window->Width(), on.width * 0.2, 15);
-    EXPECT_NEAR(mini().window->Height(), on.height * 0.2 + 120, 15);
+    EXPECT_NEAR(form().Picture1->Width(), on.width * 0.95 - 110, 15);
+    EXPECT_NEAR(form().Picture1->Height(), on.height * 0.95 - 1000, 15);
+    EXPECT_NEAR(mini().Picture1->Width(), on.width * 0.2 - 80, 15);
+    EXPECT_NEAR(mini().Picture1->Height(), on.height * 0.2 + 120 - 320, 15);
 }
 
 TEST_P(OnTwoScreens, AboutWindowOpensInTheMiddleOfTheTanksMonitor) {
@@ -81,7 +83,7 @@ TEST_F(StartUpOnTwoScreens, LargeModeFromTheFileOpensOnThePrimaryMonitor) {
     startWithFile(TankFile{.viewmode = kLargeMode}.text());
     EXPECT_DOUBLE_EQ(mini().window->Left(), kLeft.left);
     EXPECT_DOUBLE_EQ(mini().window->Top(), kLeft.top);
-    EXPECT_DOUBLE_EQ(mini().window->Height(), kLeft.height);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), kLeft.height - 330);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_message_service.h"
+#include "platform/qt/qt_window.h"
 #include "platform_fixture.h"
 
 namespace pomuru::platform::testing {
@@ -78,6 +79,9 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     int ticks = 0;
     timer->onTimer = [&] { ++ticks; };
     toolkit.messages().setDefaultTitle("ぽむる");
+    auto window = toolkit.createWindow(WindowStyle{});
+    window->Show();
+    const QWidget* owner = nullptr;
     QString shownText;
     QString shownTitle;
     int ticksWhileOpen = -1;
@@ -91,6 +95,7 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
         answerer.stop();
         shownText = box->text();
         shownTitle = box->windowTitle();
+        owner = box->parentWidget();
         ticksWhileOpen = ticks;
         box->button(QMessageBox::No)->click();
     });
@@ -100,6 +105,8 @@ TEST(QtMessages, ModalBoxHoldsTimersAndReturnsTheClickedAnswer) {
     EXPECT_EQ(shownText, QStringLiteral("一\n二"));
     EXPECT_EQ(shownTitle, QStringLiteral("ぽむる")) << "a box without a title of its own";
     EXPECT_EQ(ticksWhileOpen, 0);
+    // The box belongs to the shown window, so a manager keeps it above that window.
+    EXPECT_EQ(owner, dynamic_cast<QtWindow&>(*window).widget());
     EXPECT_TRUE(processEventsUntil([&] { return ticks > 0; })) << "ticks resume afterwards";
 }
 

@@ -92,6 +92,39 @@ TEST_F(WindowTest, BorderStylesSetTitleBarButtonsSizeAndTaskbar) {
     }
 }
 
+// A window with an owner is a transient for it, which every manager keeps above the owner; one
+// without keeps its type and has none.
+TEST_F(WindowTest, OwnedWindowsAreTransientsOfTheirOwner) {
+    struct Case {
+        WindowStyle style;
+        bool owned;
+        Qt::WindowType type;
+    } cases[] = {
+        {{BorderStyle::SizableNoControlBox, false, false, true}, true, Qt::Dialog},
+        {{BorderStyle::SizableNoControlBox, false, false, true}, false, Qt::Window},
+        {{BorderStyle::FixedDialog, false, false, false}, true, Qt::Tool},
+        {{BorderStyle::FixedSingle, true, true, true}, true, Qt::Dialog},
+    };
+    window->setClientSize(px(200), py(150));
+    window->Show();
+    for (const Case& c : cases) {
+        auto w = make(c.style);
+        w->setClientSize(px(100), py(80));
+        if (c.owned) {
+            w->setOwner(*window);
+        }
+        w->Show();
+        const int index = static_cast<int>(&c - cases);
+        ASSERT_TRUE(processEventsUntil([&] { return w->Visible(); })) << index;
+        const QWidget& widget = *qt(*w).widget();
+        EXPECT_EQ(widget.windowType(), c.type) << index;
+        const QWindow* parent = widget.windowHandle()->transientParent();
+        EXPECT_EQ(parent, c.owned ? qt(*window).widget()->windowHandle() : nullptr) << index;
+        w->Hide();
+    }
+    window->Hide();
+}
+
 TEST_F(WindowTest, SizableWindowFollowsTheUsersResize) {
     auto w = make({BorderStyle::SizableNoControlBox, false, false, true});
     w->setClientSize(px(100), py(80));

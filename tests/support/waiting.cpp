@@ -35,6 +35,18 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
+bool holdsFor(const std::function<bool()>& holds, std::chrono::milliseconds period) {
+    const auto end = std::chrono::steady_clock::now() + period;
+    bool held = true;
+    waitUntil(
+        [&] {
+            held = holds();
+            return !held || std::chrono::steady_clock::now() >= end;
+        },
+        period + std::chrono::seconds(5));
+    return held;
+}
+
 bool tankLockHeld(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {

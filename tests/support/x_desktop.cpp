@@ -1,4 +1,5 @@
-// Starting Xvfb and openbox for a test, and running the X tools against them.
+// Starting Xvfb, a session bus and a window manager for a test, and running the X tools against
+// them.
 #include "support/x_desktop.h"
 
 #include <fcntl.h>
@@ -10,6 +11,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -21,7 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The test's environment with `overrides` ("NAME=value") put in place of entries of the same name.
+// The test's environment with `overrides` ("NAME=value") put in place of entries of the same name;
+// an override without "=" (just "NAME") takes the entry away.
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
     std::vector<std::string> entries;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -35,7 +39,11 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
             entries.push_back(entry);
         }
     }
-    entries.insert(entries.end(), overrides.begin(), overrides.end());
+    for (const std::string& o : overrides) {
+        if (o.find('=') != std::string::npos) {
+            entries.push_back(o);
+        }
+    }
     return entries;
 }
 
@@ -49,9 +57,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }
 
 // Starts `argv` with the environment `env`; stdout goes to `outFd` (or a file / /dev/null), an
-// extra descriptor `passFd` is handed on as descriptor 3. The pid, or -1.
+// extra descriptor `passFd` is handed on as descriptor 3. With `ownGroup` the process leads a new
+// process group, whose id is its pid. The pid, or -1.
 pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, int outFd,
-            const std::string& logPath, int passFd = -1) {
+            const std::string& logPath, int passFd = -1, bool ownGroup = false) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -68,10 +83,11 @@ pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, int out
     std::vector<char*> args = pointers(argv);
     std::vector<char*> envp = pointers(env);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) {
+    if (posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0) {
         pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     return pid;
 }
 
@@ -101,6 +117,32 @@ std::string readUntil(int fd, Clock::time_point deadline, char stopAt = '\0') {
     return text;
 }
 
+// A program that reports something on its descriptor 3 once it is ready: its pid (-1 when it did
+// not start) and the first line it wrote there, without its end ("" when none came in time).
+struct Reported {
+    pid_t pid = -1;
+    std::string line;
+};
+
+Reported spawnReporting(const std::vector<std::string>& argv, const std::string& logPath,
+                        bool ownGroup, std::chrono::seconds timeout) {
+    Reported reported;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        return reported;
+    }
+    reported.pid = spawn(argv, environmentWith({}), -1, logPath, fds[1], ownGroup);
+    ::close(fds[1]);
+    if (reported.pid >= 0) {
+        const std::string text = readUntil(fds[0], Clock::now() + timeout, '\n');
+        if (text.find('\n') != std::string::npos) {
+            reported.line = text.substr(0, text.find('\n'));
+        }
+    }
+    ::close(fds[0]);
+    return reported;
+}
+
 // The number after "`label`" in a tool's output, if any.
 std::optional<int> numberAfter(const std::string& text, const std::string& label) {
     const size_t at = text.find(label);
@@ -114,23 +156,115 @@ std::optional<int> numberAfter(const std::string& text, const std::string& label
     }
 }
 
+struct ManagerCommand {
+    std::vector<std::string> argv;
+    bool wantsBus;
+};
+
+ManagerCommand commandFor(WindowManager manager) {
+    switch (manager) {
+        case WindowManager::Openbox:
+            return {{"openbox", "--sm-disable"}, false};
+        case WindowManager::Mutter:
+            return {{"mutter", "--x11", "--replace", "--sm-disable"}, true};
+        case WindowManager::KWin:
+            return {{"kwin_x11"}, true};
+        case WindowManager::Xfwm4:
+            return {{"xfwm4", "--compositor=off"}, false};
+    }
+    return {{}, false};
+}
+
+// A session bus of the desktop's own that starts no services: nothing runs on it but what the
+// test started.
+constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=@DIR@</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+// Whether `pid` has ended, without reaping it: an unreaped process keeps its id (and its group's),
+// so no other process can take it meanwhile.
+bool hasEnded(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           info.si_pid == pid;
+}
+
+// Ends `pid` and every process of the group it leads (or the process alone), TERM first, then
+// reaps it. Signals go only while the process is unreaped, so they cannot reach another's.
+void endGroup(pid_t& pid, bool group) {
+    if (pid <= 0) {
+        return;
+    }
+    const pid_t target = group ? -pid : pid;
+    if (!hasEnded(pid)) {
+        ::kill(target, SIGTERM);
+    }
+    if (!waitUntil([&] { return hasEnded(pid); }, std::chrono::seconds(3))) {
+        ::kill(target, SIGKILL);
+    }
+    // Helpers of the group that outlive their leader go too, while the leader holds the id.
+    if (group) {
+        ::kill(target, SIGKILL);
+    }
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
 }  // namespace
 
-XDesktop::XDesktop(int width, int height)
-    : XDesktop(XServer{
-          {"Xvfb", "-displayfd", "3", "-screen", "0",
-           std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-          {}}) {}
+const std::vector<WindowManager>& allWindowManagers() {
+    static const std::vector<WindowManager> all{WindowManager::Openbox, WindowManager::Mutter,
+                                                WindowManager::KWin, WindowManager::Xfwm4};
+    return all;
+}
 
-XDesktop::XDesktop(const XServer& server) {
-    ready_ = start(server);
-    if (!ready_) {
-        stop(manager_);
-        stop(server_);
+std::string managerName(WindowManager manager) {
+    return commandFor(manager).argv.front();
+}
+
+// Xvfb on a display number drawn at random rather than the lowest free one: a server ending on a
+// number while the next takes it can remove the newcomer's socket as it goes.
+static XServer virtualServer(int width, int height) {
+    static std::mt19937 draw{std::random_device{}()};
+    const std::string number = std::to_string(std::uniform_int_distribution<>(300, 29999)(draw));
+    return XServer{
+        {"Xvfb", ":" + number, "-displayfd", "3", "-screen", "0",
+         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+        {}};
+}
+
+XDesktop::XDesktop(int width, int height, WindowManager manager) : manager_(manager) {
+    startAnew([&] { return virtualServer(width, height); });
+}
+
+XDesktop::XDesktop(const XServer& server, WindowManager manager) : manager_(manager) {
+    startAnew([&] { return server; });
+}
+
+// A display number already taken ends the server, and a manager may be turned away by a server
+// busy with itself; the desktop is then started anew. Nothing connects before the manager but
+// the server's own set-up: a server whose last client leaves resets meanwhile.
+void XDesktop::startAnew(const std::function<XServer()>& server) {
+    for (int attempt = 0; attempt < 4 && !ready_; ++attempt) {
+        ready_ = start(server());
+        if (!ready_) {
+            stopAll();
+        }
     }
 }
 
 bool XDesktop::start(const XServer& server) {
+    whyNot_.clear();
     if (!startServer(server.command)) {
         return false;
     }
@@ -140,47 +274,82 @@ bool XDesktop::start(const XServer& server) {
             return false;
         }
     }
-    return startManager();
+    return startBus() && startManager();
 }
 
 XDesktop::~XDesktop() {
-    stop(manager_);
-    stop(server_);
+    stopAll();
+}
+
+void XDesktop::stopAll() {
+    endGroup(managerPid_, true);
+    endGroup(bus_, true);
+    endGroup(server_, false);
 }
 
 bool XDesktop::startServer(const std::vector<std::string>& command) {
     const std::string& name = command.front();
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        whyNot_ = "cannot make a pipe for " + name + "'s display number";
-        return false;
-    }
-    server_ = spawn(command, environmentWith({}), -1, home_.file("server.log"), fds[1]);
-    ::close(fds[1]);
+    // It reports the number once it listens, and ends at once when the number is taken.
+    const Reported server =
+        spawnReporting(command, home_.file("server.log"), false, std::chrono::seconds(15));
+    server_ = server.pid;
     if (server_ < 0) {
-        ::close(fds[0]);
         whyNot_ = name + " cannot be started (is it installed?)";
         return false;
     }
-    const std::string number = readUntil(fds[0], Clock::now() + std::chrono::seconds(15), '\n');
-    ::close(fds[0]);
-    if (number.empty() || number.find('\n') == std::string::npos) {
+    if (server.line.empty()) {
         whyNot_ = name + " did not report a display: " + home_.read("server.log");
         return false;
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = ":" + server.line;
+    return true;
+}
+
+bool XDesktop::startBus() {
+    if (!commandFor(manager_).wantsBus) {
+        return true;
+    }
+    std::string config = kBusConfig;
+    config.replace(config.find("@DIR@"), 5, home_.path().string());
+    home_.write("bus.conf", config);
+    const Reported bus = spawnReporting(
+        {"dbus-daemon", "--nofork", "--config-file=" + home_.file("bus.conf"), "--print-address=3"},
+        home_.file("bus.log"), true, std::chrono::seconds(10));
+    bus_ = bus.pid;
+    if (bus_ < 0) {
+        whyNot_ = "dbus-daemon cannot be started (is it installed?)";
+        return false;
+    }
+    if (bus.line.empty()) {
+        whyNot_ = "the session bus did not report its address: " + home_.read("bus.log");
+        return false;
+    }
+    busAddress_ = bus.line;
     return true;
 }
 
 bool XDesktop::startManager() {
+    const std::string name = managerName(manager_);
+    std::filesystem::create_directories(home_.file("runtime"));
+    std::filesystem::permissions(home_.file("runtime"), std::filesystem::perms::owner_all);
     std::vector<std::string> env = environmentWith({
         "DISPLAY=" + display_,
+        "HOME=" + home_.path().string(),
         "XDG_CONFIG_HOME=" + home_.file("config"),
         "XDG_CACHE_HOME=" + home_.file("cache"),
+        "XDG_DATA_HOME=" + home_.file("data"),
+        "XDG_RUNTIME_DIR=" + home_.file("runtime"),
+        busAddress_.empty() ? "DBUS_SESSION_BUS_ADDRESS"
+                            : "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
+        "QT_QPA_PLATFORM=xcb",  // kwin_x11 is a Qt program
+        "NO_AT_BRIDGE=1",
+        "GSETTINGS_BACKEND=memory",
+        "WAYLAND_DISPLAY",
+        "SESSION_MANAGER",
     });
-    manager_ = spawn({"openbox", "--sm-disable"}, env, -1, home_.file("openbox.log"));
-    if (manager_ < 0) {
-        whyNot_ = "openbox cannot be started (is it installed?)";
+    managerPid_ = spawn(commandFor(manager_).argv, env, -1, home_.file("manager.log"), -1, true);
+    if (managerPid_ < 0) {
+        whyNot_ = name + " cannot be started (is it installed?)";
         return false;
     }
     // A manager announces itself on the root window once it has taken over the screen.
@@ -188,33 +357,26 @@ bool XDesktop::startManager() {
         [&] {
             return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") !=
                        std::string::npos ||
-                   ::waitpid(manager_, nullptr, WNOHANG) == manager_;
+                   hasEnded(managerPid_);
         },
         std::chrono::seconds(15));
     if (!managing || run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") ==
                          std::string::npos) {
-        whyNot_ = "openbox did not take over the display: " + home_.read("openbox.log");
+        const bool serverRuns = !hasEnded(server_);
+        whyNot_ = name + " did not take over the display: " + home_.read("manager.log") +
+                  (serverRuns ? "; the server runs: " : "; the server has ended: ") +
+                  home_.read("server.log");
         return false;
     }
     return true;
 }
 
-void XDesktop::stop(pid_t& pid) {
-    if (pid <= 0) {
-        return;
-    }
-    ::kill(pid, SIGTERM);
-    const bool ended =
-        waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) != 0; }, std::chrono::seconds(3));
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-}
-
 std::vector<std::string> XDesktop::environment() const {
-    return {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> entries{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+    if (!busAddress_.empty()) {
+        entries.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+    }
+    return entries;
 }
 
 CommandResult XDesktop::run(const std::vector<std::string>& argv,
@@ -331,6 +493,17 @@ std::string XDesktop::property(unsigned long window, const std::string& name) co
     return r.status == 0 ? r.out : std::string();
 }
 
+std::vector<unsigned long> XDesktop::stackingOrder() const {
+    const std::string text = run({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
+    std::vector<unsigned long> windows;
+    static const std::regex id("0x[0-9a-fA-F]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator();
+         ++it) {
+        windows.push_back(std::stoul(it->str(), nullptr, 16));
+    }
+    return windows;
+}
+
 unsigned long ScreenImage::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return 0;
@@ -378,6 +551,14 @@ ScreenImage XDesktop::grab() const {
 
 bool XDesktop::screenshot(const std::string& pngPath) const {
     return run({"import", "-window", "root", pngPath}, std::chrono::seconds(30)).status == 0;
+}
+
+bool XDesktop::screenshot(const std::string& pngPath, const ScreenRect& area) const {
+    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                             std::to_string(area.x) + "+" + std::to_string(area.y);
+    return run({"import", "-window", "root", "-crop", crop, "+repage", pngPath},
+               std::chrono::seconds(30))
+               .status == 0;
 }
 
 }  // namespace pomuru::testing

@@ -1,5 +1,7 @@
-// A real X desktop for a test: Xvfb on a free display with openbox managing its windows, and the
-// command-line X tools (xdotool, xwininfo, xprop, import) run against it.
+// A real X desktop for a test: Xvfb on a free display with a window manager of the common desktops
+// managing its windows (openbox, mutter, kwin_x11 or xfwm4, with a private D-Bus session bus for
+// those that want one), and the command-line X tools (xdotool, xwininfo, xprop, import) run
+// against it.
 #pragma once
 
 #include <sys/types.h>
@@ -40,6 +42,14 @@ struct CommandResult {
     std::string out;
 };
 
+// The window managers of the common desktops: GNOME's, KDE Plasma's, XFCE's, and openbox.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4 };
+
+// Each of them, for tables of test rows.
+const std::vector<WindowManager>& allWindowManagers();
+// "openbox", "mutter", "kwin_x11", "xfwm4": the program's name, also fit for a test's name.
+std::string managerName(WindowManager manager);
+
 class XDesktop;
 
 // The X server under a desktop: the command that starts it, which is told to write its display
@@ -52,12 +62,15 @@ struct XServer {
 
 class XDesktop {
   public:
-    // Starts Xvfb (a `width` x `height` screen of 24-bit colour) and openbox; when either cannot
-    // start, ready() is false and whyNot() says what failed. Nothing started is left running.
-    explicit XDesktop(int width = 1280, int height = 1024);
+    // Starts Xvfb (a `width` x `height` screen of 24-bit colour), a session bus where the manager
+    // wants one, and the manager; when any cannot start, ready() is false and whyNot() says what
+    // failed. Nothing started is left running.
+    explicit XDesktop(int width = 1280, int height = 1024,
+                      WindowManager manager = WindowManager::Openbox);
+    explicit XDesktop(WindowManager manager) : XDesktop(1280, 1024, manager) {}
     // The same on another X server.
-    explicit XDesktop(const XServer& server);
-    // Ends openbox and Xvfb by their process ids.
+    explicit XDesktop(const XServer& server, WindowManager manager = WindowManager::Openbox);
+    // Ends the manager (with every process of its group), the bus and the server by their ids.
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
@@ -66,8 +79,11 @@ class XDesktop {
     const std::string& whyNot() const { return whyNot_; }
     // ":N", the display the server took.
     const std::string& display() const { return display_; }
+    WindowManager manager() const { return manager_; }
     pid_t serverPid() const { return server_; }
-    pid_t managerPid() const { return manager_; }
+    // The manager leads a process group of its own, so that helpers it starts end with it.
+    pid_t managerPid() const { return managerPid_; }
+    pid_t busPid() const { return bus_; }
     // Entries for a program run on this desktop through Qt's X11 platform.
     std::vector<std::string> environment() const;
 
@@ -92,21 +108,30 @@ class XDesktop {
     std::optional<ScreenRect> outerGeometry(unsigned long window) const;
     // One property as xprop prints it ("" when it cannot be read).
     std::string property(unsigned long window, const std::string& name) const;
+    // The managed windows from bottom to top, as the manager tells (_NET_CLIENT_LIST_STACKING).
+    std::vector<unsigned long> stackingOrder() const;
 
-    // Writes the whole screen to a PNG file; false when that failed.
+    // Writes the whole screen, or the part `area` of it, to a PNG file; false when that failed.
     bool screenshot(const std::string& pngPath) const;
+    bool screenshot(const std::string& pngPath, const ScreenRect& area) const;
     // The whole screen's pixels; empty when they could not be read.
     ScreenImage grab() const;
 
   private:
+    void startAnew(const std::function<XServer()>& server);
     bool start(const XServer& server);
     bool startServer(const std::vector<std::string>& command);
+    bool startBus();
     bool startManager();
-    void stop(pid_t& pid);
+    void stopAll();
 
-    TempDir home_;  // openbox's configuration and cache and the logs, away from the user's
+    TempDir
+        home_;  // the manager's home, configuration and cache, and the logs, away from the user's
+    WindowManager manager_;
     pid_t server_ = -1;
-    pid_t manager_ = -1;
+    pid_t bus_ = -1;
+    std::string busAddress_;
+    pid_t managerPid_ = -1;
     bool ready_ = false;
     std::string whyNot_;
     std::string display_;

@@ -1,4 +1,5 @@
 // Pocket, large and special modes, the way back, and their restore at start-up.
+#include <cmath>
 #include <ostream>
 
 #include "model/tank_layout.h"
@@ -25,6 +26,22 @@ class ViewModes : public TankWindowTest {
     platform::ScreenMetrics screen() { return toolkit.screen(); }
 };
 
+// The window's client area is the view's extent, to the pixel, whatever frame the window shows
+// with: the outer sizes the modes set count on one frame, and a manager may draw a taller one.
+::testing::AssertionResult clientHoldsView(const platform::Window& window, double viewLeft,
+                                           const platform::Surface& view,
+                                           const platform::ScreenMetrics& screen) {
+    const double right = viewLeft + view.Width();
+    const double bottom = view.Top() + view.Height();
+    if (std::abs(window.ScaleWidth() - right) < screen.TwipsPerPixelX / 2 + 1e-9 &&
+        std::abs(window.ScaleHeight() - bottom) < screen.TwipsPerPixelY / 2 + 1e-9) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "client area " << window.ScaleWidth() << " x " << window.ScaleHeight()
+           << " twips for a view reaching " << right << ", " << bottom;
+}
+
 TEST_F(ViewModes, StartUpRatioUsesOuterHeights) {
     EXPECT_DOUBLE_EQ(state().ratio, kMainViewHeight / kMiniViewSize);
     EXPECT_DOUBLE_EQ(mini().Shape1.Top, kFloorTop / (kMainViewHeight / kMiniViewSize));
@@ -37,8 +54,9 @@ TEST_F(ViewModes, PocketReplacesTheMainWindowAndComesBack) {
     EXPECT_EQ(state().viewmode, 1);
     EXPECT_FALSE(form().window->Visible());
     EXPECT_TRUE(mini().window->Visible());
-    EXPECT_DOUBLE_EQ(mini().window->Width(), 1170);
-    EXPECT_DOUBLE_EQ(mini().window->Height(), 1425);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Width(), kMiniViewSize);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), kMiniViewSize);
+    EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));
     EXPECT_DOUBLE_EQ(mini().window->Left(), form().window->Left());
     EXPECT_DOUBLE_EQ(mini().window->Top(), form().window->Top());
     EXPECT_DOUBLE_EQ(state().ratio,
@@ -55,10 +73,9 @@ TEST_F(ViewModes, PocketReplacesTheMainWindowAndComesBack) {
 TEST_F(ViewModes, LargeIsScreenHighAtTheTopLeft) {
     form().largemode_Click();
     EXPECT_EQ(state().viewmode, 2);
-    EXPECT_DOUBLE_EQ(mini().window->Height(), screen().Height);
-    EXPECT_DOUBLE_EQ(mini().window->Width(), screen().Height - 255);
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen().Height - 330);
     EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen().Height - 330);
+    EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));
     EXPECT_DOUBLE_EQ(mini().window->Left(), 0);
     EXPECT_DOUBLE_EQ(mini().window->Top(), 0);
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kLargemodeOff);
@@ -71,6 +88,7 @@ TEST_F(ViewModes, LargeIsScreenHighAtTheTopLeft) {
     form().pocket_Click();
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kPocketOff);
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), kMiniViewSize);
+    EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));
 }
 
 struct SpecialAnswer {
@@ -100,10 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpecialQuestion,
 TEST_F(ViewModes, SpecialEnlargesForGood) {
     form().specialmode();
     EXPECT_EQ(state().viewmode, 3);
-    EXPECT_DOUBLE_EQ(form().window->Height(), screen().Height * 0.95);
-    EXPECT_DOUBLE_EQ(form().window->Width(), screen().Width * 0.95);
-    EXPECT_DOUBLE_EQ(form().Picture1->Width(), form().window->Width() - 110);
-    EXPECT_DOUBLE_EQ(form().Picture1->Height(), form().window->Height() - 1000);
+    EXPECT_DOUBLE_EQ(form().Picture1->Width(), screen().Width * 0.95 - 110);
+    EXPECT_DOUBLE_EQ(form().Picture1->Height(), screen().Height * 0.95 - 1000);
+    // The tank window keeps its mode's width where that holds the view.
+    EXPECT_GE(form().window->ScaleWidth(), kMainViewLeft + form().Picture1->Width() - 1e-9);
+    EXPECT_NEAR(form().window->ScaleHeight(), form().Picture1->Top() + form().Picture1->Height(),
+                screen().TwipsPerPixelY / 2 + 1e-9);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen().Height * 0.2 + 120 - 320);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen().Width * 0.2 - 80);
+    EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));
     EXPECT_DOUBLE_EQ(form().Shape2.Top, form().Picture1->Height() - 545);
     EXPECT_DOUBLE_EQ(form().Shape2.Width, form().Picture1->Width());
     EXPECT_EQ(form().Shape2.Left, -30);
@@ -112,11 +135,11 @@ TEST_F(ViewModes, SpecialEnlargesForGood) {
     expectMiniFloorFollowsRatio();
 
     const double ratio = state().ratio;
-    const double miniHeight = mini().window->Height();
+    const double miniHeight = mini().window->ScaleHeight();
     form().pocket_Click();
     EXPECT_EQ(state().viewmode, 4);
     EXPECT_EQ(state().ratio, ratio);
-    EXPECT_EQ(mini().window->Height(), miniHeight);
+    EXPECT_EQ(mini().window->ScaleHeight(), miniHeight);
     mini().Picture1_DblClick();
     EXPECT_EQ(state().viewmode, 3);
     form().Picture1_MouseDown(platform::kLeftButton, 0, 10, 10);
@@ -160,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, RestoreAtStartUp,
 TEST_F(TankWindowTest, StartUpInSpecialPocketShowsTheSpecialSizedMini) {
     startWithFile(TankFile{.viewmode = kSpecialPocketMode}.text());
     const platform::ScreenMetrics screen = toolkit.screen();
-    EXPECT_DOUBLE_EQ(mini().window->Height(), screen.Height * 0.2 + 120);
-    EXPECT_DOUBLE_EQ(mini().window->Width(), screen.Width * 0.2);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen.Height * 0.2 + 120 - 320);
+    EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen.Width * 0.2 - 80);
+    EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen));
     EXPECT_FALSE(form().menu.largemode->Enabled());
 }
 

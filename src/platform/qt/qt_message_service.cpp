@@ -1,6 +1,7 @@
 // Modal message boxes on QMessageBox.
 #include "platform/qt/qt_message_service.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include "platform/qt/qt_text.h"
@@ -65,12 +66,20 @@ int QtMessageService::MsgBoxLines(const std::vector<Sentence>& lines, MessageBut
 }
 
 int QtMessageService::ask(const QString& prompt, MessageButtons buttons, std::string_view title) {
-    const auto box = buildMessageBox(prompt, buttons, title);
+    auto box = buildMessageBox(prompt, buttons, title);
+    // A box of the window it belongs to stays above it (a transient for it) and shows over it.
+    if (QWidget* owner = program_->messageOwner()) {
+        box->setParent(owner, box->windowFlags());
+    }
+    const QPointer<QMessageBox> alive(box.get());
     // While the box waits, its event loop must not run the program's timers inside the handler
     // that asked.
     program_->enterModal();
     const int clicked = box->exec();
     program_->leaveModal();
+    if (!alive) {
+        (void)box.release();  // its owner, gone meanwhile, took it along
+    }
     return answerCode(clicked, buttons);
 }
 

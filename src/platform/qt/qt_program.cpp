@@ -4,6 +4,7 @@
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_timer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
@@ -50,6 +51,20 @@ void QtProgram::paintPendingShapes() {
 void QtProgram::addWindow(QWidget* window) {
     std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     windows_.emplace_back(window);
+}
+
+QWidget* QtProgram::messageOwner() const {
+    QWidget* active = QApplication::activeWindow();
+    const auto isOurs = [](QWidget* w) {
+        return [w](const QPointer<QWidget>& ours) { return ours == w; };
+    };
+    if (active != nullptr && active->isVisible() &&
+        std::any_of(windows_.begin(), windows_.end(), isOurs(active))) {
+        return active;
+    }
+    const auto shown = std::find_if(windows_.begin(), windows_.end(),
+                                    [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+    return shown != windows_.end() ? shown->data() : nullptr;
 }
 
 void QtProgram::addTimer(QTimer* timer) {

@@ -56,6 +56,9 @@ class QtProgram {
     void wakeRestingTimers();
 
     void addWindow(QWidget* window);
+    // The window a message box belongs to: the program's active window, else its first shown one;
+    // null while none shows.
+    QWidget* messageOwner() const;
     void addTimer(QTimer* timer);
 
     // No handler runs again; timers stop, windows close and the event loop is asked to quit.

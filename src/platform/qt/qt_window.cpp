@@ -29,13 +29,15 @@ constexpr int kSettleChecks = 60;
 constexpr int kPlacementHeldChecks = 3;
 constexpr int kSettleIntervalMs = 50;
 
-Qt::WindowFlags flagsFor(const WindowStyle& style) {
+// A window with an owner is at least a dialog: Qt names the owner as the transient parent
+// (WM_TRANSIENT_FOR) only for dialogs and tool windows.
+Qt::WindowFlags flagsFor(const WindowStyle& style, bool owned) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!style.showInTaskbar) {
         flags |= Qt::Tool;  // window managers leave tool windows out of the taskbar
     } else if (style.border == BorderStyle::FixedToolWindow) {
         flags |= Qt::Tool;
-    } else if (style.border == BorderStyle::FixedDialog) {
+    } else if (style.border == BorderStyle::FixedDialog || owned) {
         flags |= Qt::Dialog;
     } else {
         flags |= Qt::Window;
@@ -84,7 +86,7 @@ void QtWindowWidget::resizeEvent(QResizeEvent* event) {
 
 QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
     : program_(std::move(program)), style_(style), widget_(std::make_unique<QtWindowWidget>()) {
-    widget_->setWindowFlags(flagsFor(style));
+    widget_->setWindowFlags(flagsFor(style, false));
     layout_ = new QVBoxLayout(widget_.get());
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -169,6 +171,18 @@ double QtWindow::Width() const {
 }
 double QtWindow::Height() const {
     return (widget_->height() + frameSize().height()) * program_->twipsPerPixelY();
+}
+
+double QtWindow::ScaleWidth() const {
+    return clientSize_.width() * program_->twipsPerPixelX();
+}
+double QtWindow::ScaleHeight() const {
+    return clientSize_.height() * program_->twipsPerPixelY();
+}
+
+void QtWindow::setOwner(const Window& owner) {
+    owner_ = static_cast<const QtWindow&>(owner).widget();
+    widget_->setWindowFlags(flagsFor(style_, true));
 }
 
 double QtWindow::FrameHeight() const {
@@ -352,8 +366,16 @@ void QtWindow::Show() {
         askForPlacement();
     }
     // Before mapping, so the manager reads them as it frames the window; again each time, as Qt
-    // writes its own whenever it makes the native window anew.
+    // writes its own whenever it makes the native window anew, and a manager drops the window's
+    // states when it is hidden.
     x11::askForTitleBar(nativeWindow(), titleBarFor(style_));
+    if (!style_.showInTaskbar) {
+        x11::leaveOutOfTaskbar(nativeWindow());
+    }
+    if (owner_) {
+        owner_->winId();
+        nativeWindow().setTransientParent(owner_->windowHandle());
+    }
     widget_->show();
     shownOnce_ = true;
     fitOuterRequest();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -59,6 +60,9 @@ class QtWindow : public Window {
     void setWidth(double twips) override;
     void setHeight(double twips) override;
     void setClientSize(double width, double height) override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    void setOwner(const Window& owner) override;
     double FrameHeight() const override;
 
     std::string Caption() const override { return caption_; }
@@ -114,6 +118,7 @@ class QtWindow : public Window {
 
     std::shared_ptr<QtProgram> program_;
     WindowStyle style_;
+    QPointer<QWidget> owner_;  // the window this one stays above
     std::string caption_;
     QSize clientSize_;  // pixels; the truth for the outer size, whatever the layout has done yet
     bool menuBarShown_ = false;

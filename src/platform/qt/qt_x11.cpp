@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace pomuru::platform::x11 {
 
@@ -145,6 +147,30 @@ void askForTitleBar(const QWindow& window, const TitleBar& titleBar) {
     const uint32_t hints[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeId(window), motif, motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
+void leaveOutOfTaskbar(const QWindow& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window.handle() == nullptr) {
+        return;
+    }
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> states;
+    const auto reply = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, nativeId(window), state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (reply && reply->format == 32) {
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        states.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t skip = atom(c, name);
+        if (std::find(states.begin(), states.end(), skip) == states.end()) {
+            states.push_back(skip);
+        }
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeId(window), state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
     xcb_flush(c);
 }
 

@@ -30,4 +30,8 @@ struct TitleBar {
 };
 void askForTitleBar(const QWindow& window, const TitleBar& titleBar);
 
+// Asks the manager to leave a window that is not yet shown out of taskbars and pagers
+// (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER), beside the states it has.
+void leaveOutOfTaskbar(const QWindow& window);
+
 }  // namespace pomuru::platform::x11

@@ -1,0 +1,296 @@
+// What must hold under every common window manager: a window that belongs to the tank window stays
+// above it whatever the user clicks, each mode's client area holds its whole view whatever frame
+// the manager draws, and the mini window stays out of taskbars and pagers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <ostream>
+#include <string>
+
+#include "program_on_desktop.h"
+
+namespace pomuru::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool inside(const ScreenRect& r, int x, int y) {
+    return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
+
+// Whether `upper` is above `lower` in the manager's stacking order.
+bool stackedAbove(const XDesktop& desktop, unsigned long upper, unsigned long lower) {
+    const auto order = desktop.stackingOrder();
+    const auto up = std::find(order.begin(), order.end(), upper);
+    const auto low = std::find(order.begin(), order.end(), lower);
+    return up != order.end() && low != order.end() && up > low;
+}
+
+// A window that belongs to the tank window, and how the user opens it.
+struct OwnedWindow {
+    const char* name;
+    std::function<void(ProgramOnDesktop&)> open;
+    // The window, once it shows: by its title, or the tank window's second one (a message box
+    // bears the program's name).
+    std::function<std::optional<unsigned long>(const ProgramOnDesktop&, const XDesktop&,
+                                               unsigned long tank)>
+        find;
+    // Where its client area is sampled from, as a fraction of its width: right of what moves by
+    // itself (the about window's bobbing icon).
+    int fromEighth;
+    friend void PrintTo(const OwnedWindow& w, std::ostream* os) { *os << w.name; }
+};
+
+std::function<std::optional<unsigned long>(const ProgramOnDesktop&, const XDesktop&, unsigned long)>
+byTitle(const std::string& title) {
+    return [title](const ProgramOnDesktop& program, const XDesktop&, unsigned long) {
+        return program.window(title, 5s);
+    };
+}
+
+const OwnedWindow kOwnedWindows[] = {
+    {"StatusWindow", [](ProgramOnDesktop& p) { p.clickMenuTitle(kStatusTitle); },
+     byTitle(kStatusWindow), 1},
+    {"AboutWindow", [](ProgramOnDesktop& p) { p.clickMenuTitle(kAboutTitle); },
+     byTitle(kAboutWindow), 4},
+    {"MessageBox",
+     [](ProgramOnDesktop& p) {
+         // A further button on the stone asks whether to delete it.
+         const auto main = p.client(kTankWindow);
+         if (main) {
+             p.click(main->x + 2 + pixels(900),
+                     main->y + p.menuBarHeight() + pixels(360) + 2 + pixels(2000), 8);
+         }
+     },
+     [](const ProgramOnDesktop& program, const XDesktop& desktop,
+        unsigned long tank) -> std::optional<unsigned long> {
+         std::optional<unsigned long> box;
+         waitUntil([&] {
+             for (const unsigned long w :
+                  desktop.findWindows(program.pid(), "^" + kTankWindow + "$")) {
+                 if (w != tank) {
+                     box = w;
+                 }
+             }
+             return box.has_value();
+         });
+         return box;
+     },
+     1},
+};
+
+using Stacking = DesktopUnder<std::tuple<OwnedWindow, WindowManager>>;
+
+// One click on the tank window, where the owned window does not cover it, must not bury the owned
+// window: it stays above in the manager's stacking, and the screen still shows it.
+TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
+    const OwnedWindow& owned = std::get<OwnedWindow>(GetParam());
+    TankFile tank;
+    tank.fertilizer = 80;
+    tank.items = {{900, 2000, 8}};  // a stone, for the question
+    ProgramOnDesktop program(desktop, tank);
+    ASSERT_TRUE(program.waitUntilDrawn());
+    const auto tankWindow = program.window(kTankWindow, 1s);
+    ASSERT_TRUE(tankWindow);
+
+    owned.open(program);
+    const auto upper = owned.find(program, desktop, *tankWindow);
+    ASSERT_TRUE(upper) << owned.name << " did not show";
+    ASSERT_TRUE(waitUntil([&] { return stackedAbove(desktop, *upper, *tankWindow); }))
+        << owned.name << " opened below the tank window";
+    // What the window shows where it overlaps the tank window, once drawn: its client area, as
+    // its frame changes colour with the focus.
+    const auto cover = settledValue<std::optional<ScreenRect>>(
+        [&] { return desktop.outerGeometry(*upper); }, 300ms);
+    const auto content = desktop.clientGeometry(*upper);
+    const auto main = desktop.outerGeometry(*tankWindow);
+    const auto client = desktop.clientGeometry(*tankWindow);
+    ASSERT_TRUE(cover && content && main && client);
+    std::vector<std::pair<int, int>> samples;
+    for (int i = owned.fromEighth; i < 8; ++i) {
+        for (int j = 1; j < 8; ++j) {
+            const int x = content->x + content->width * i / 8;
+            const int y = content->y + content->height * j / 8;
+            if (inside(*main, x, y)) {
+                samples.emplace_back(x, y);
+            }
+        }
+    }
+    const auto shown = [&] {
+        const ScreenImage screen = desktop.grab();
+        std::vector<unsigned long> pixels;
+        for (const auto& [x, y] : samples) {
+            pixels.push_back(screen.at(x, y));
+        }
+        return pixels;
+    };
+    const auto before = settledValue<std::vector<unsigned long>>(shown, 300ms);
+
+    // A point of the tank window's client area that the owned window leaves free.
+    std::optional<std::pair<int, int>> free;
+    for (int y = client->y + client->height - 6; y > client->y && !free; y -= 10) {
+        for (int x = client->x + 6; x < client->x + client->width && !free; x += 10) {
+            if (!inside(*cover, x, y)) {
+                free = std::make_pair(x, y);
+            }
+        }
+    }
+    ASSERT_TRUE(free) << owned.name << " covers the whole tank window";
+    program.click(free->first, free->second);
+
+    const bool stayed = holdsFor([&] { return stackedAbove(desktop, *upper, *tankWindow); }, 1s);
+    EXPECT_TRUE(stayed) << owned.name << " went below the tank window";
+    std::cout << owned.name << " under " << managerName(desktop.manager())
+              << ": above the tank window after a click on it: " << (stayed ? "yes" : "no") << "\n";
+    EXPECT_EQ(shown(), before) << "the screen no longer shows " << owned.name
+                               << " where it overlaps the tank window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, Stacking,
+                         ::testing::Combine(::testing::ValuesIn(kOwnedWindows),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         tableRowName<OwnedWindow>);
+
+// A mode's window and its view: the view stands at the client area's left, at the bottom.
+struct ModeView {
+    const char* name;
+    int viewmode;   // stored in the tank file
+    int setupItem;  // chosen from the 設定 menu after the start, 0 for none
+    std::string title;
+    // The view's size in pixels on a 1280 x 1024 screen (15 twips a pixel).
+    int width, height;
+    friend void PrintTo(const ModeView& m, std::ostream* os) { *os << m.name; }
+};
+
+// Pocket: 1095 twips square. Large: screen-high less 330 twips, square. Special: the tank window at
+// 95 % of the screen, its view 110 twips narrower and 1000 lower.
+const ModeView kModeViews[] = {
+    {"Pocket", 0, kPocketItem, kMiniWindow, 73, 73},
+    {"Large", 0, kLargeItem, kMiniWindow, (1024 * 15 - 330) / 15, (1024 * 15 - 330) / 15},
+    {"Special", 3, 0, kTankWindow, 1209, 906},
+};
+
+using ClientArea = DesktopUnder<std::tuple<ModeView, WindowManager>>;
+
+// The view's sunken border, white at its outer bottom and right edge with a light grey inside,
+// shows at the client area's bottom and right edges: the whole view is inside, none cut off.
+TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
+    const ModeView& mode = std::get<ModeView>(GetParam());
+    TankFile tank;
+    tank.viewmode = mode.viewmode;
+    ProgramOnDesktop program(desktop, tank);
+    if (mode.setupItem != 0) {
+        ASSERT_TRUE(program.waitUntilDrawn());
+        program.chooseSetupItem(mode.setupItem);
+    }
+    ASSERT_TRUE(program.window(mode.title));
+    const auto window = program.window(mode.title, 1s);
+    ASSERT_TRUE(window);
+    // Framed: the manager has put its frame round the window and stopped resizing it.
+    const auto client = settledValue<std::optional<ScreenRect>>(
+        [&] {
+            const auto extents = desktop.frameExtents(*window);
+            const bool framed =
+                std::any_of(extents.begin(), extents.end(), [](int e) { return e > 0; });
+            return framed ? desktop.clientGeometry(*window) : std::nullopt;
+        },
+        500ms, 10s);
+    ASSERT_TRUE(client);
+    const auto frame = desktop.frameExtents(*window);
+    std::cout << mode.name << " under " << managerName(desktop.manager()) << ": client area "
+              << client->width << " x " << client->height << " px for a view of " << mode.width
+              << " x " << mode.height << ", frame " << frame[0] << ", " << frame[1] << ", "
+              << frame[2] << ", " << frame[3] << " (left, right, top, bottom)\n";
+    // Large mode's view gives up what a frame taller than its layout's 22 pixels takes, so that
+    // the window fits the screen: at most the table's size, the client area's own.
+    const bool large = mode.setupItem == kLargeItem;
+    const int viewWidth = large ? std::min(client->width, mode.width) : mode.width;
+    EXPECT_GE(client->width, viewWidth) << "view width";
+    EXPECT_GE(client->height, large ? std::min(client->height, mode.height) : mode.height)
+        << "view height";
+
+    constexpr unsigned long kWhite = 0xffffff, kLightGrey = 0xd4d0c8, kFloor = 0x800000;
+    const int bottom = client->y + client->height - 1;
+    const int right = client->x + viewWidth - 1;
+    const int middleX = client->x + viewWidth / 2;
+    int lowY = 0;  // in the floor, on the screen
+    ScreenImage screen;
+    const auto edgesShow = [&] {
+        screen = desktop.grab();
+        lowY = std::min(bottom, screen.height - 1) - 10;
+        const bool rightEdge =
+            screen.at(right, lowY) == kWhite && screen.at(right - 1, lowY) == kLightGrey;
+        // The bottom edge is checked where the screen shows it: large mode may reach below.
+        const bool bottomEdge =
+            bottom >= screen.height ||
+            (screen.at(middleX, bottom) == kWhite && screen.at(middleX, bottom - 1) == kLightGrey &&
+             screen.at(middleX, bottom - 2) == kFloor);
+        return rightEdge && bottomEdge;
+    };
+    EXPECT_TRUE(waitUntil(edgesShow, 5s))
+        << "the view's edge is cut off: at the client's bottom " << std::hex
+        << screen.at(middleX, bottom) << ", " << screen.at(middleX, bottom - 1) << ", right "
+        << screen.at(right, lowY);
+    if (bottom >= screen.height) {
+        std::cout << mode.name << " under " << managerName(desktop.manager())
+                  << ": the client area reaches " << bottom - screen.height + 1
+                  << " px below the screen\n";
+    }
+
+    // Screenshots for the documentation, where asked for: the mini window with what is round it.
+    if (const char* shots = std::getenv("POMURU_SCREENSHOT_DIR");
+        shots != nullptr && mode.setupItem == kPocketItem) {
+        const auto outer = desktop.outerGeometry(*window);
+        ASSERT_TRUE(outer);
+        const std::string path =
+            std::string(shots) + "/pocket-mode-" + managerName(desktop.manager()) + ".png";
+        EXPECT_TRUE(desktop.screenshot(
+            path, ScreenRect{std::max(outer->x - 12, 0), std::max(outer->y - 12, 0),
+                             outer->width + 24, outer->height + 24}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, ClientArea,
+                         ::testing::Combine(::testing::ValuesIn(kModeViews),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         tableRowName<ModeView>);
+
+using Taskbar = ManagedDesktopTest;
+
+// The mini window asks to be left out of taskbars and pagers each time it shows: a manager drops
+// a window's states when it is hidden.
+TEST_P(Taskbar, MiniWindowStaysOutOfTaskbarsAndPagers) {
+    TankFile tank;
+    tank.viewmode = 1;
+    ProgramOnDesktop program(desktop, tank);
+    ASSERT_TRUE(program.waitUntilDrawn());
+    const auto skips = [&] {
+        const auto mini = program.window(kMiniWindow, 1s);
+        const std::string states = mini ? desktop.property(*mini, "_NET_WM_STATE") : "";
+        return states.find("_NET_WM_STATE_SKIP_TASKBAR") != std::string::npos &&
+               states.find("_NET_WM_STATE_SKIP_PAGER") != std::string::npos;
+    };
+    EXPECT_TRUE(waitUntil(skips)) << "at start-up";
+    if (const auto shown = program.window(kMiniWindow, 1s)) {
+        std::cout << "mini window under " << managerName(desktop.manager()) << ": "
+                  << desktop.property(*shown, "_NET_WM_STATE");
+    }
+
+    // A press in the tank window's view leaves the mini mode, hiding the mini window.
+    const auto main = program.client(kTankWindow);
+    ASSERT_TRUE(main);
+    program.click(main->x + main->width / 2, main->y + main->height / 2);
+    ASSERT_TRUE(waitUntil([&] { return !program.shows(kMiniWindow); }));
+    program.chooseSetupItem(kPocketItem);
+    ASSERT_TRUE(program.window(kMiniWindow));
+    EXPECT_TRUE(waitUntil(skips)) << "shown again by the pocket command";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, Taskbar, ::testing::ValuesIn(allWindowManagers()),
+                         managerRowName);
+
+}  // namespace
+}  // namespace pomuru::testing
