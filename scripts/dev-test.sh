@@ -14,12 +14,9 @@ if [ "${1:-}" = "--asan" ]; then
 fi
 pattern=${1:-}
 
-# A build made before the presets chose Ninja is made again, as cmake refuses to change generator.
-if [ -f "build/$preset/CMakeCache.txt" ] &&
-    ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "build/$preset/CMakeCache.txt"; then
-    rm -rf "build/$preset"
-fi
-[ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
+[ -f "build/$preset/CMakeCache.txt" ] &&
+    grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "build/$preset/CMakeCache.txt" ||
+    scripts/configure-preset.sh "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
 if [ -n "$pattern" ]; then
     ctest --preset "$preset" -j "$(nproc)" -R "$pattern"

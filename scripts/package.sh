@@ -7,7 +7,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 
 "$repo/scripts/install-deps.sh" --package
 cd "$repo"
-cmake --preset release >/dev/null
+scripts/configure-preset.sh release
 cmake --build build/release -j "$(nproc)" --target pomuru pomuru-sim >/dev/null
 cpack -G DEB --config build/release/CPackConfig.cmake -B "$out" >/dev/null
 rm -rf "$out/_CPack_Packages"

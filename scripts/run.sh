@@ -6,6 +6,6 @@ here=$(pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 "$repo/scripts/install-deps.sh"
-(cd "$repo" && cmake --preset release >/dev/null && cmake --build build/release -j "$(nproc)" --target pomuru)
+(cd "$repo" && scripts/configure-preset.sh release && cmake --build build/release -j "$(nproc)" --target pomuru)
 cd "$here"
 exec "$repo/build/release/src/app/pomuru" "$@"
