@@ -23,6 +23,8 @@ void preferLightQtDefaults() {
     // The menu bar stays in the window, where the layout counts it, and Qt does not ask the
     // session bus for a global menu before the first frame (without a bus that starts one).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // A tank view is a window of its own on X; the controls beside it stay in their window's.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
 }  // namespace pomuru::app

@@ -117,9 +117,22 @@ void QtShape::draw(QPainter& painter) const {
         drawCircle(painter, pixels);
         return;
     }
-    // The pen of a circle too small for it reaches past the box; the picture has room for that.
-    const int room = std::max(style_.borderPixels, 0) + 2;
-    painter.drawImage(pixels.topLeft() - QPoint(room, room), pictureFor(pixels.size(), room));
+    const int around = room();
+    painter.drawImage(pixels.topLeft() - QPoint(around, around), pictureFor(pixels.size(), around));
+}
+
+// The pen of a circle too small for it reaches past the box; the picture has room for that.
+int QtShape::room() const {
+    return std::max(style_.borderPixels, 0) + 2;
+}
+
+QRect QtShape::reach() const {
+    const QRect pixels = surface_.shapePixels(box_);
+    if (!visible_ || pixels.isEmpty()) {
+        return QRect();
+    }
+    const int around = room();
+    return pixels.adjusted(-around, -around, around, around);
 }
 
 }  // namespace pomuru::platform

@@ -26,9 +26,13 @@ class QtShape : public Shape {
 
     // Draws the shape; the painter's origin is the drawing area's top-left corner.
     void draw(QPainter& painter) const;
+    // The pixels of the drawing area the shape may paint; empty while it is hidden.
+    QRect reach() const;
 
   private:
     int repaintMargin() const;
+    // Room around the circle's box for a pen that reaches past it.
+    int room() const;
     void repaintWhereItIs();
     void drawCircle(QPainter& painter, const QRect& pixels) const;
     const QImage& pictureFor(QSize size, int room) const;

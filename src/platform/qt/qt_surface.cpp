@@ -15,12 +15,16 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
+#include "platform/qt/qt_x11_image.h"
 
 namespace pomuru::platform {
 
 namespace {
 
 constexpr int kSunkenBorder = 2;
+// A place of the widget up to this many device pixels is composed whole and sent in one request;
+// beyond it the persistent image goes as it is held and only what lies above it is composed.
+constexpr int kComposedPixels = 64 * 1024;
 // Enough paint events for a test to look at, without growing for the whole run.
 constexpr std::size_t kPaintRecordLimit = 64;
 
@@ -66,7 +70,19 @@ QtSurface::QtSurface(std::shared_ptr<QtProgram> program, QWidget* container, dou
       ratio_(container != nullptr ? container->devicePixelRatioF() : devicePixelRatioF()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (x11::canPutRgb32()) {
+        // A window of its own whose pixels pomuru puts on the X server: a frame is then one
+        // ball-sized request, and a large view is held once, not again in Qt's backing store.
+        onX_ = std::make_unique<x11::ImagePutter>();
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
     applyGeometry();
+}
+
+QPaintEngine* QtSurface::paintEngine() const {
+    return onX_ ? nullptr : QWidget::paintEngine();
 }
 
 QtSurface::~QtSurface() = default;
@@ -352,9 +368,100 @@ void QtSurface::paintPendingShapesNow() {
         places += r;
     }
     pendingShapes_.clear();
-    if (isVisible()) {
+    if (!isVisible()) {
+        return;
+    }
+    if (onX_ && internalWinId() != 0) {
+        putOnX(places);
+        onX_->flush();
+    } else {
         repaint(places);
     }
+}
+
+QRect QtSurface::toDevice(const QRect& logical) const {
+    const int left = static_cast<int>(std::floor(logical.left() * ratio_));
+    const int top = static_cast<int>(std::floor(logical.top() * ratio_));
+    const int right = static_cast<int>(std::ceil((logical.right() + 1) * ratio_));
+    const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * ratio_));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRect QtSurface::drawingAreaInDevice() const {
+    const int b = static_cast<int>(std::lround(borderWidth() * ratio_));
+    return QRect(QPoint(b, b), persistent_.size());
+}
+
+// The same painting as a paint event, in device pixels so that any part lands on the pixels a
+// repaint of the whole widget would set.
+void QtSurface::composeWidget(QImage& into, const QRect& devicePart) const {
+    QPainter painter(&into);
+    painter.translate(-devicePart.left(), -devicePart.top());
+    painter.scale(ratio_, ratio_);
+    const QRect area = drawingArea();
+    if (borderWidth() > 0 && !toDevice(area).contains(devicePart)) {
+        drawSunkenBorder(painter);
+    }
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    composeDrawingArea(painter);
+}
+
+void QtSurface::putComposed(const QRect& devicePart) {
+    // Bands of rows keep the buffer small however large the part is.
+    const int rows = std::max(kComposedPixels / std::max(devicePart.width(), 1), 1);
+    for (int top = devicePart.top(); top <= devicePart.bottom(); top += rows) {
+        const QRect band(devicePart.left(), top, devicePart.width(),
+                         std::min(rows, devicePart.bottom() + 1 - top));
+        if (scratch_.width() < band.width() || scratch_.height() < band.height()) {
+            scratch_ = QImage(band.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+        }
+        composeWidget(scratch_, band);
+        onX_->put(internalWinId(), scratch_, QRect(QPoint(0, 0), band.size()), band.topLeft());
+    }
+}
+
+void QtSurface::putOnX(const QRegion& region) {
+    recordPainted(region);
+    const QRect whole = toDevice(rect());
+    const QRect area = drawingAreaInDevice();
+    for (const QRect& logical : region) {
+        const QRect part = toDevice(logical).intersected(whole);
+        if (part.isEmpty()) {
+            continue;
+        }
+        if (part.width() * part.height() <= kComposedPixels) {
+            putComposed(part);
+            continue;
+        }
+        // A large part: the persistent image as it is held, then what lies above it.
+        const QRect inArea = part.intersected(area);
+        if (!inArea.isEmpty()) {
+            onX_->put(internalWinId(), persistent_, inArea.translated(-area.topLeft()),
+                      inArea.topLeft());
+        }
+        for (const QRect& rest : QRegion(part) - QRegion(inArea)) {
+            putComposed(rest);
+        }
+        QRect above = transientDrawn_.isEmpty() ? QRect() : transientDrawn_;
+        for (const auto& shape : shapes_) {
+            const QRect reach = shape->reach();
+            if (!reach.isEmpty()) {
+                above |= toDevice(reach);
+            }
+        }
+        const QRect composed = above.translated(area.topLeft()).intersected(inArea);
+        if (!composed.isEmpty()) {
+            putComposed(composed);
+        }
+    }
+}
+
+void QtSurface::recordPainted(const QRegion& region) {
+    if (paintedRegions_.size() >= kPaintRecordLimit) {
+        paintedRegions_.erase(paintedRegions_.begin());
+    }
+    paintedRegions_.push_back(region);
 }
 
 Rgb QtSurface::imagePixel(int x, int y) const {
@@ -415,12 +522,15 @@ void QtSurface::hideEvent(QHideEvent* event) {
 }
 
 void QtSurface::paintEvent(QPaintEvent* event) {
-    if (paintedRegions_.size() >= kPaintRecordLimit) {
-        paintedRegions_.erase(paintedRegions_.begin());
-    }
-    paintedRegions_.push_back(event->region());
     std::erase_if(pendingShapes_,
                   [&](const QRect& r) { return (QRegion(r) - event->region()).isEmpty(); });
+    // A grab paints into a picture through the painter as ever; the screen gets the pixels here.
+    if (onX_ && redirected(nullptr) == nullptr) {
+        putOnX(event->region());
+        onX_->flush();
+        return;
+    }
+    recordPainted(event->region());
 
     QPainter painter(this);
     const QRect area = drawingArea();

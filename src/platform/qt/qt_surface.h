@@ -23,9 +23,14 @@
 #include "platform/qt/qt_program.h"
 #include "platform/surface.h"
 
+class QPaintEngine;
+
 namespace pomuru::platform {
 
 class QtShape;
+namespace x11 {
+class ImagePutter;
+}
 
 class QtSurface : public QWidget, public Surface {
     Q_OBJECT
@@ -83,6 +88,12 @@ class QtSurface : public QWidget, public Surface {
     // cleared it.
     const QImage& transientLayer() const { return transient_; }
 
+    // Whether the surface puts its pixels into its own X window itself, past Qt's backing store.
+    bool drawsOnX() const { return onX_ != nullptr; }
+
+    // On X the surface is a window of its own that Qt does not paint.
+    QPaintEngine* paintEngine() const override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     // Transient drawing is lost when the surface or its window is hidden: shown again, the
@@ -103,6 +114,14 @@ class QtSurface : public QWidget, public Surface {
     QRect devicePixels(double x1, double y1, double x2, double y2) const;
     void updateDevicePixels(const QRect& pixels);
     void composeDrawingArea(QPainter& painter) const;
+    // The widget's pixels, as a paint event draws them, for a rectangle of its device pixels.
+    void composeWidget(QImage& into, const QRect& devicePart) const;
+    QRect toDevice(const QRect& logical) const;
+    QRect drawingAreaInDevice() const;
+    // Puts what the surface shows in `region` (widget pixels) into its X window.
+    void putOnX(const QRegion& region);
+    void putComposed(const QRect& devicePart);
+    void recordPainted(const QRegion& region);
     void drawSunkenBorder(QPainter& painter) const;
     double twipsX(double pixels) const { return pixels * program_->twipsPerPixelX(); }
     double twipsY(double pixels) const { return pixels * program_->twipsPerPixelY(); }
@@ -128,6 +147,9 @@ class QtSurface : public QWidget, public Surface {
     // are kept as one rectangle.
     std::vector<QRect> pendingShapes_;
     std::vector<QRegion> paintedRegions_;
+    // Set on X, where the surface puts its own pixels; null where Qt paints them.
+    std::unique_ptr<x11::ImagePutter> onX_;
+    QImage scratch_;  // a small part of the widget composed for putting
 };
 
 }  // namespace pomuru::platform

@@ -3,6 +3,8 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/qt/qt_x11_connection.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -15,14 +17,14 @@
 
 namespace pomuru::platform::x11 {
 
-namespace {
-
 xcb_connection_t* connection() {
     const auto* x11 = qGuiApp != nullptr
                           ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                           : nullptr;
     return x11 != nullptr ? x11->connection() : nullptr;
 }
+
+namespace {
 
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;

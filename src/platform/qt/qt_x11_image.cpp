@@ -1,0 +1,132 @@
+// Pixels put straight into an X window through the Qt application's own X connection.
+#include "platform/qt/qt_x11_image.h"
+
+#include <xcb/xcb.h>
+
+#include <QtEndian>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/qt/qt_x11_connection.h"
+
+namespace pomuru::platform::x11 {
+
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+// A part-row band is copied through a buffer of at most this size, so that a large partial repaint
+// never holds a second copy of the view.
+constexpr std::size_t kBandBytes = 256 * 1024;
+// PutImage's own header, in bytes.
+constexpr std::size_t kPutImageHeader = 24;
+
+const xcb_screen_t* defaultScreen(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+}
+
+const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem != 0;
+         xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem != 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual) {
+                return visuals.data;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The rows of `width` pixels one request may carry.
+int rowsPerRequest(xcb_connection_t* c, int width) {
+    const std::size_t limit = std::size_t{xcb_get_maximum_request_length(c)} * 4;
+    const std::size_t row = std::size_t(width) * kBytesPerPixel;
+    return static_cast<int>(std::max<std::size_t>((limit - kPutImageHeader) / row, 1));
+}
+
+}  // namespace
+
+bool canPutRgb32() {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return false;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const bool littleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    if ((setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != littleEndian) {
+        return false;
+    }
+    const xcb_screen_t* screen = defaultScreen(c);
+    if (screen == nullptr || screen->root_depth != 24) {
+        return false;
+    }
+    bool thirtyTwoBits = false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem != 0;
+         xcb_format_next(&formats)) {
+        if (formats.data->depth == 24) {
+            thirtyTwoBits = formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
+        }
+    }
+    const xcb_visualtype_t* visual = rootVisual(screen);
+    return thirtyTwoBits && visual != nullptr && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+           visual->red_mask == 0xff0000u && visual->green_mask == 0xff00u &&
+           visual->blue_mask == 0xffu;
+}
+
+ImagePutter::~ImagePutter() {
+    xcb_connection_t* c = connection();
+    if (c != nullptr && gc_ != 0) {
+        xcb_free_gc(c, gc_);
+    }
+}
+
+void ImagePutter::put(unsigned long window, const QImage& image, const QRect& source,
+                      QPoint target) {
+    xcb_connection_t* c = connection();
+    const QRect area = source.intersected(image.rect());
+    if (c == nullptr || area.isEmpty() || window == 0) {
+        return;
+    }
+    target += area.topLeft() - source.topLeft();
+    const auto drawable = static_cast<xcb_drawable_t>(window);
+    if (gc_ == 0) {
+        // A graphics context serves every window of the same depth on the screen.
+        gc_ = xcb_generate_id(c);
+        xcb_create_gc(c, gc_, defaultScreen(c)->root, 0, nullptr);
+    }
+    const int width = area.width();
+    const std::size_t rowBytes = std::size_t(width) * kBytesPerPixel;
+    const bool wholeRows = area.left() == 0 && width == image.width() &&
+                           image.bytesPerLine() == static_cast<qsizetype>(rowBytes);
+    int rows = rowsPerRequest(c, width);
+    if (!wholeRows) {
+        rows =
+            std::min<int>(rows, static_cast<int>(std::max<std::size_t>(kBandBytes / rowBytes, 1)));
+        band_.resize(std::min(std::size_t(rows), std::size_t(area.height())) * rowBytes);
+    }
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const int count = std::min(rows, area.bottom() + 1 - top);
+        const std::uint8_t* data = image.constScanLine(top) + area.left() * kBytesPerPixel;
+        if (!wholeRows) {
+            for (int row = 0; row < count; ++row) {
+                std::memcpy(band_.data() + row * rowBytes,
+                            image.constScanLine(top + row) + area.left() * kBytesPerPixel,
+                            rowBytes);
+            }
+            data = band_.data();
+        }
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, gc_, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(count), static_cast<int16_t>(target.x()),
+                      static_cast<int16_t>(target.y() + top - area.top()), 0, 24,
+                      static_cast<uint32_t>(count * rowBytes), data);
+    }
+}
+
+void ImagePutter::flush() {
+    if (xcb_connection_t* c = connection()) {
+        xcb_flush(c);
+    }
+}
+
+}  // namespace pomuru::platform::x11
