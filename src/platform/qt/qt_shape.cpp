@@ -121,6 +121,16 @@ void QtShape::draw(QPainter& painter) const {
     painter.drawImage(pixels.topLeft() - QPoint(around, around), pictureFor(pixels.size(), around));
 }
 
+const QImage* QtShape::pictureAt(QPoint& topLeft) const {
+    const QRect pixels = surface_.shapePixels(box_);
+    if (!visible_ || pixels.isEmpty()) {
+        return nullptr;
+    }
+    const int around = room();
+    topLeft = pixels.topLeft() - QPoint(around, around);
+    return &pictureFor(pixels.size(), around);
+}
+
 // The pen of a circle too small for it reaches past the box; the picture has room for that.
 int QtShape::room() const {
     return std::max(style_.borderPixels, 0) + 2;

@@ -28,6 +28,9 @@ class QtShape : public Shape {
     void draw(QPainter& painter) const;
     // The pixels of the drawing area the shape may paint; empty while it is hidden.
     QRect reach() const;
+    // The picture that `draw` copies at whole pixels, unscaled, and where its top-left corner lies
+    // in the drawing area; null while the shape is hidden or covers no pixel.
+    const QImage* pictureAt(QPoint& topLeft) const;
 
   private:
     int repaintMargin() const;

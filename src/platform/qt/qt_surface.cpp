@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_picture.h"
@@ -395,6 +396,9 @@ QRect QtSurface::drawingAreaInDevice() const {
 // The same painting as a paint event, in device pixels so that any part lands on the pixels a
 // repaint of the whole widget would set.
 void QtSurface::composeWidget(QImage& into, const QRect& devicePart) const {
+    if (composeWithoutPainter(into, devicePart)) {
+        return;
+    }
     QPainter painter(&into);
     painter.translate(-devicePart.left(), -devicePart.top());
     painter.scale(ratio_, ratio_);
@@ -407,17 +411,69 @@ void QtSurface::composeWidget(QImage& into, const QRect& devicePart) const {
     composeDrawingArea(painter);
 }
 
-void QtSurface::putComposed(const QRect& devicePart) {
-    // Bands of rows keep the buffer small however large the part is.
-    const int rows = std::max(kComposedPixels / std::max(devicePart.width(), 1), 1);
-    for (int top = devicePart.top(); top <= devicePart.bottom(); top += rows) {
-        const QRect band(devicePart.left(), top, devicePart.width(),
-                         std::min(rows, devicePart.bottom() + 1 - top));
-        if (scratch_.width() < band.width() || scratch_.height() < band.height()) {
-            scratch_ = QImage(band.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+namespace {
+
+// Lays the opaque pixels of a premultiplied layer over `into`, whose top-left is `at` in the
+// layer's pixels; false at the first pixel that is neither opaque nor clear.
+bool layOpaquePixels(QImage& into, QPoint at, const QImage& layer, QPoint layerAt) {
+    const QRect onLayer = QRect(at, into.size()).intersected(QRect(layerAt, layer.size()));
+    for (int y = onLayer.top(); y <= onLayer.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y - layerAt.y()));
+        auto* to = reinterpret_cast<QRgb*>(into.scanLine(y - at.y()));
+        for (int x = onLayer.left(); x <= onLayer.right(); ++x) {
+            const QRgb pixel = from[x - layerAt.x()];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255) {
+                to[x - at.x()] = pixel;
+            } else if (alpha != 0) {
+                return false;
+            }
         }
-        composeWidget(scratch_, band);
-        onX_->put(internalWinId(), scratch_, QRect(QPoint(0, 0), band.size()), band.topLeft());
+    }
+    return true;
+}
+
+}  // namespace
+
+// A moving ball's place is a few hundred pixels, and setting up a painter for them costs more than
+// copying them: copied here, they come out as the painter would set them, since the layers above
+// the persistent image are opaque or clear at every pixel.
+bool QtSurface::composeWithoutPainter(QImage& into, const QRect& devicePart) const {
+    const QRect area = drawingAreaInDevice();
+    if (ratio_ != 1.0 || !area.contains(devicePart)) {
+        return false;
+    }
+    const QPoint at = devicePart.topLeft() - area.topLeft();
+    for (int y = 0; y < devicePart.height(); ++y) {
+        std::memcpy(into.scanLine(y),
+                    persistent_.constScanLine(at.y() + y) + at.x() * int(sizeof(QRgb)),
+                    std::size_t(devicePart.width()) * sizeof(QRgb));
+    }
+    if (!transientDrawn_.isEmpty() && !layOpaquePixels(into, at, transient_, QPoint(0, 0))) {
+        return false;
+    }
+    for (const auto& shape : shapes_) {
+        QPoint pictureAt;
+        const QImage* picture = shape->pictureAt(pictureAt);
+        if (picture != nullptr && !layOpaquePixels(into, at, *picture, pictureAt)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void QtSurface::putComposed(const QRect& devicePart) {
+    // Bands of rows through one buffer keep it small however large the part is.
+    const int width = devicePart.width();
+    const int rows = std::max(kComposedPixels / std::max(width, 1), 1);
+    scratch_.resize(std::size_t(std::max(kComposedPixels, width)));
+    for (int top = devicePart.top(); top <= devicePart.bottom(); top += rows) {
+        const QRect band(devicePart.left(), top, width,
+                         std::min(rows, devicePart.bottom() + 1 - top));
+        QImage onBuffer(reinterpret_cast<uchar*>(scratch_.data()), band.width(), band.height(),
+                        band.width() * 4, QImage::Format_RGB32);
+        composeWidget(onBuffer, band);
+        onX_->put(internalWinId(), onBuffer, onBuffer.rect(), band.topLeft());
     }
 }
 

@@ -116,6 +116,9 @@ class QtSurface : public QWidget, public Surface {
     void composeDrawingArea(QPainter& painter) const;
     // The widget's pixels, as a paint event draws them, for a rectangle of its device pixels.
     void composeWidget(QImage& into, const QRect& devicePart) const;
+    // The same without a painter, for a part inside the drawing area of an unscaled surface whose
+    // layers hold only opaque and clear pixels; false where it cannot, with `into` unfinished.
+    bool composeWithoutPainter(QImage& into, const QRect& devicePart) const;
     QRect toDevice(const QRect& logical) const;
     QRect drawingAreaInDevice() const;
     // Puts what the surface shows in `region` (widget pixels) into its X window.
@@ -149,7 +152,7 @@ class QtSurface : public QWidget, public Surface {
     std::vector<QRegion> paintedRegions_;
     // Set on X, where the surface puts its own pixels; null where Qt paints them.
     std::unique_ptr<x11::ImagePutter> onX_;
-    QImage scratch_;  // a small part of the widget composed for putting
+    std::vector<QRgb> scratch_;  // a small part of the widget composed for putting
 };
 
 }  // namespace pomuru::platform
