@@ -14,7 +14,7 @@ run_packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libxcb1-dev pkg-config qt6-l10n-tools
+    libxcb1-dev libxcb-shm0-dev pkg-config qt6-l10n-tools
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
 

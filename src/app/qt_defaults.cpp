@@ -18,7 +18,6 @@ void setUnlessSet(const char* name, const char* value) {
 }  // namespace
 
 void preferLightQtDefaults() {
-    setUnlessSet("QT_XCB_NO_MITSHM", "1");
     setUnlessSet("QT_NO_GLIB", "1");
     // The menu bar stays in the window, where the layout counts it, and Qt does not ask the
     // session bus for a global menu before the first frame (without a bus that starts one).

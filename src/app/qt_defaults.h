@@ -3,10 +3,9 @@
 
 namespace pomuru::app {
 
-// Sets, unless the user has set them already: no shared-memory images towards the X server (a
-// frame changes one ball-sized rectangle, which goes through the socket more cheaply than a
-// shared image that must be waited for at every frame), and Qt's own event loop instead of
-// GLib's; and menu bars in their windows, never a desktop's global menu.
+// Sets, unless the user has set it already, Qt's own event loop instead of GLib's; and menu bars in
+// their windows, never a desktop's global menu, and no native windows for the controls beside a
+// tank view, which is a window of its own on X.
 void preferLightQtDefaults();
 
 }  // namespace pomuru::app

@@ -26,6 +26,8 @@ constexpr int kSunkenBorder = 2;
 // A place of the widget up to this many device pixels is composed whole and sent in one request;
 // beyond it the persistent image goes as it is held and only what lies above it is composed.
 constexpr int kComposedPixels = 64 * 1024;
+// A view of this many device pixels or more is held in memory the X server shares.
+constexpr int kSharedImagePixels = 256 * 1024;
 // Enough paint events for a test to look at, without growing for the whole run.
 constexpr std::size_t kPaintRecordLimit = 64;
 
@@ -142,7 +144,13 @@ void QtSurface::fitImages() {
     if (!persistent_.isNull() && persistent_.size() == device) {
         return;
     }
-    QImage persistent(device, QImage::Format_RGB32);
+    // A large view goes to the X server as it is held, without crossing the socket.
+    QImage persistent = onX_ && device.width() * device.height() >= kSharedImagePixels
+                            ? x11::sharedImage(device)
+                            : QImage();
+    if (persistent.isNull()) {
+        persistent = QImage(device, QImage::Format_RGB32);
+    }
     persistent.fill(opaqueRgb(style_.backColour));
     // Same ratio on both sides, so the old pixels land one to one.
     persistent.setDevicePixelRatio(ratio_);

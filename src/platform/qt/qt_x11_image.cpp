@@ -1,12 +1,17 @@
 // Pixels put straight into an X window through the Qt application's own X connection.
 #include "platform/qt/qt_x11_image.h"
 
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "platform/qt/qt_x11_connection.h"
 
@@ -20,6 +25,62 @@ constexpr int kBytesPerPixel = 4;
 constexpr std::size_t kBandBytes = 256 * 1024;
 // PutImage's own header, in bytes.
 constexpr std::size_t kPutImageHeader = 24;
+// Parts of a shared image from this many pixels on go by reference; smaller ones cost less as
+// pixels in the request than a request the server must look up.
+constexpr qsizetype kSharedPutPixels = 16 * 1024;
+
+// Memory the X server reads in place. It stays mapped while any copy of its image lives; the
+// server lets go of it when told, or when the connection closes.
+struct SharedMemory {
+    void* base = nullptr;
+    std::size_t bytes = 0;
+    xcb_shm_seg_t segment = 0;
+};
+
+// The shared memory that images now live in, to know an image's memory by its first pixel.
+std::vector<SharedMemory*>& sharedMemories() {
+    static std::vector<SharedMemory*> memories;
+    return memories;
+}
+
+void releaseSharedMemory(void* info) {
+    auto* memory = static_cast<SharedMemory*>(info);
+    std::erase(sharedMemories(), memory);
+    if (xcb_connection_t* c = connection()) {
+        xcb_shm_detach(c, memory->segment);
+    }
+    munmap(memory->base, memory->bytes);
+    delete memory;
+}
+
+const SharedMemory* sharedMemoryOf(const QImage& image) {
+    const uchar* first = image.constBits();
+    for (const SharedMemory* memory : sharedMemories()) {
+        if (memory->base == first) {
+            return memory;
+        }
+    }
+    return nullptr;
+}
+
+// Memory can be shared only with a server on this machine that takes a file of it (MIT-SHM 1.2).
+bool serverSharesMemory(xcb_connection_t* c) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(xcb_get_file_descriptor(c), reinterpret_cast<sockaddr*>(&address), &length) !=
+            0 ||
+        address.ss_family != AF_UNIX) {
+        return false;
+    }
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_shm_id);
+    if (extension == nullptr || extension->present == 0) {
+        return false;
+    }
+    const std::unique_ptr<xcb_shm_query_version_reply_t, decltype(&std::free)> version(
+        xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr), &std::free);
+    return version != nullptr && (version->major_version > 1 ||
+                                  (version->major_version == 1 && version->minor_version >= 2));
+}
 
 const xcb_screen_t* defaultScreen(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -81,6 +142,40 @@ ImagePutter::~ImagePutter() {
     }
 }
 
+QImage sharedImage(QSize size) {
+    xcb_connection_t* c = connection();
+    static const bool shares = c != nullptr && serverSharesMemory(c);
+    if (!shares || size.isEmpty()) {
+        return QImage();
+    }
+    const std::size_t bytes = std::size_t(size.width()) * size.height() * kBytesPerPixel;
+    const int file = memfd_create("pomuru-view", MFD_CLOEXEC);
+    if (file < 0) {
+        return QImage();
+    }
+    void* base = MAP_FAILED;
+    if (ftruncate(file, static_cast<off_t>(bytes)) == 0) {
+        base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    }
+    if (base == MAP_FAILED) {
+        close(file);
+        return QImage();
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(c);
+    // The connection takes the file and closes it once sent.
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> refused(
+        xcb_request_check(c, xcb_shm_attach_fd_checked(c, segment, file, 1)), &std::free);
+    if (refused != nullptr) {
+        munmap(base, bytes);
+        return QImage();
+    }
+    auto* memory = new SharedMemory{base, bytes, segment};
+    sharedMemories().push_back(memory);
+    return QImage(static_cast<uchar*>(base), size.width(), size.height(),
+                  size.width() * kBytesPerPixel, QImage::Format_RGB32, &releaseSharedMemory,
+                  memory);
+}
+
 void ImagePutter::put(unsigned long window, const QImage& image, const QRect& source,
                       QPoint target) {
     xcb_connection_t* c = connection();
@@ -94,6 +189,16 @@ void ImagePutter::put(unsigned long window, const QImage& image, const QRect& so
         // A graphics context serves every window of the same depth on the screen.
         gc_ = xcb_generate_id(c);
         xcb_create_gc(c, gc_, defaultScreen(c)->root, 0, nullptr);
+    }
+    const SharedMemory* shared = sharedMemoryOf(image);
+    if (shared != nullptr && area.width() * area.height() >= kSharedPutPixels) {
+        xcb_shm_put_image(c, drawable, gc_, static_cast<uint16_t>(image.width()),
+                          static_cast<uint16_t>(image.height()), static_cast<uint16_t>(area.left()),
+                          static_cast<uint16_t>(area.top()), static_cast<uint16_t>(area.width()),
+                          static_cast<uint16_t>(area.height()), static_cast<int16_t>(target.x()),
+                          static_cast<int16_t>(target.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                          shared->segment, 0);
+        return;
     }
     const int width = area.width();
     const std::size_t rowBytes = std::size_t(width) * kBytesPerPixel;

@@ -14,8 +14,14 @@ namespace pomuru::platform::x11 {
 // False off X11 (Wayland, offscreen), where Qt's own painting is used.
 bool canPutRgb32();
 
+// An RGB32 image in memory the X server shares, so that putting a large part of it sends no pixels
+// through the socket; null where the server cannot share memory with the program (it runs on
+// another machine, or lacks the extension) or the memory cannot be had.
+QImage sharedImage(QSize size);
+
 // Puts `source` of `image` (RGB32, in its own pixels) into `window` with its top-left at `target`
-// (the window's device pixels). Whole rows go from the image as it is; part rows through a small
+// (the window's device pixels). A large part of a shared image goes as one request that names the
+// shared memory; otherwise whole rows go from the image as it is, and part rows through a small
 // buffer, a band of rows at a time. The request is queued: `flush` sends what is queued.
 class ImagePutter {
   public:
