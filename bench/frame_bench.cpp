@@ -1,7 +1,7 @@
 // Time trials of what reaches the screen: one tick's update of the ball, a full repaint of the
 // tank, and start-up to the first painted frame, in the normal view and in special mode on a
 // 3840 x 2160 screen, on Qt's offscreen platform, or on an X server with the program's own Qt
-// settings.
+// settings; on X each trial ends when the server has carried it out.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 
 #include "model/view_mode.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/qt/qt_x11.h"
 #include "qt_defaults.h"
 #include "support/paint_pending.h"
 #include "support/temp_dir.h"
@@ -86,6 +87,7 @@ void BM_TickFrame(benchmark::State& bench) {
         // As the running program ticks: the moves are painted when the handler returns.
         tank.toolkit.runAsHandler([&] { tank.form1->Timer1_Timer(); });
         paintPending();
+        platform::x11::waitForServer();
     }
     bench.counters["paints"] = benchmark::Counter(static_cast<double>(tank.counter.paints),
                                                   benchmark::Counter::kAvgIterations);
@@ -98,6 +100,7 @@ void BM_DisplayFrame(benchmark::State& bench) {
     for (auto _ : bench) {
         tank.form1->display();
         paintPending();
+        platform::x11::waitForServer();
     }
 }
 BENCHMARK(BM_DisplayFrame)->ArgName("special")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -90,6 +90,12 @@ bool onX11() {
     return connection() != nullptr;
 }
 
+void waitForServer() {
+    if (xcb_connection_t* c = connection()) {
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+}
+
 std::optional<QMargins> frameExtents(const QWindow& window) {
     xcb_connection_t* c = connection();
     if (c == nullptr || window.handle() == nullptr) {

@@ -14,6 +14,10 @@ namespace pomuru::platform::x11 {
 // Whether the program runs on an X server.
 bool onX11();
 
+// Waits until the X server has carried out every request sent so far (one round trip); returns at
+// once off X11. What was sent has then reached the screen.
+void waitForServer();
+
 // Positions and sizes are Qt's logical pixels, turned from the server's device pixels.
 
 // The frame's outer top-left on the screen, once the manager has mapped the window.
