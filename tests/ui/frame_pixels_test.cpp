@@ -20,6 +20,7 @@
 
 #include "model/view_mode.h"
 #include "paint_pending.h"
+#include "picture_diff.h"
 #include "tank_window_fixture.h"
 
 namespace pomuru::testing {
@@ -58,44 +59,6 @@ std::uint64_t digestOf(const QImage& picture, std::uint64_t digest) {
         }
     }
     return digest;
-}
-
-bool samePixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* lineA = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
-        const auto* lineB = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (((lineA[x] ^ lineB[x]) & 0xffffffu) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// The pixels where `a` and `b` differ in red over a faint copy of `b`.
-QImage differenceOf(const QImage& a, const QImage& b) {
-    QImage out(b.size(), QImage::Format_RGB32);
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            const QRgb expected = b.pixel(x, y);
-            const bool differs = !a.valid(x, y) || ((a.pixel(x, y) ^ expected) & 0xffffffu) != 0;
-            const int faint = 192 + qGray(expected) / 4;
-            out.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(faint, faint, faint));
-        }
-    }
-    return out;
-}
-
-// A file name for a step: "tick 12" gives "tick-12".
-std::string fileNameOf(std::string step) {
-    for (char& c : step) {
-        c = c == ' ' ? '-' : c;
-    }
-    return step;
 }
 
 struct ViewCase {
@@ -143,25 +106,8 @@ class FramePixels : public TankWindowTest, public ::testing::WithParamInterface<
         frames_.emplace_back(name, full);
     }
 
-    // Writes `pictures` as PNG files into this case's folder; what the message says of them.
     std::string keep(const std::vector<std::pair<std::string, QImage>>& pictures) {
-        const std::filesystem::path folder = picturesFolder();
-        std::filesystem::create_directories(folder);
-        for (const auto& [name, picture] : pictures) {
-            const std::filesystem::path file = folder / (name + ".png");
-            if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
-                return "the pictures could not be written to " + folder.string();
-            }
-        }
-        std::string names = pictures.front().first + ".png";
-        if (pictures.size() > 3) {
-            names += " to " + pictures.back().first + ".png";
-        } else {
-            for (std::size_t i = 1; i < pictures.size(); ++i) {
-                names += ", " + pictures[i].first + ".png";
-            }
-        }
-        return "the pictures are in " + folder.string() + ": " + names;
+        return keepPictures(picturesFolder(), pictures);
     }
 
     // frame-pixels/<view>/ under the working folder, emptied when the case starts so that what it
