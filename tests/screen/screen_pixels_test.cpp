@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -42,16 +41,9 @@ using platform::QtSurface;
 
 constexpr int kPlant = 5;
 
-// The ball in open water, drifting, about to grow; a plant where it starts, so that it moves over
-// the plant.
+// A plant where the ball starts, so that the ball moves over it.
 std::string tankFile(int viewMode) {
-    TankFile file{.fertilizer = 100,
-                  .ballLeft = 1561,
-                  .ballTop = 1203,
-                  .speedx = 37,
-                  .speedy = -12,
-                  .growth = 599950,
-                  .viewmode = viewMode};
+    TankFile file = driftingBallTank(viewMode);
     file.item(0, 1650, 1300, kPlant);
     file.item(1, 700, 2600, 7);
     return file.text();
@@ -194,22 +186,6 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
         loop.exec();
     }
 
-    // One tick of the ball and the bubble, run as the program's timer runs it (its painting done
-    // when the handler returns) or outside any handler (painted on the next update).
-    void tick(bool asHandler) {
-        const auto run = [&](const std::function<void()>& handler) {
-            if (asHandler) {
-                toolkit.runAsHandler(handler);
-            } else {
-                handler();
-            }
-        };
-        run([&] { form().Timer1_Timer(); });
-        if (form().Timer2->Enabled()) {
-            run([&] { form().Timer2_Timer(); });
-        }
-    }
-
     // The ball's centre in the main view's twips.
     std::pair<double, double> ballCentre() {
         const ShapeBox ball = form().pomuru->box();
@@ -248,10 +224,7 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
 
 TEST_P(ScreenPixels, ScreenShowsTheView) {
     startWithFile(tankFile(GetParam().viewMode));
-    // The test ticks by hand; the real timers must not tick while it looks.
-    constexpr int kHour = 3'600'000;
-    form().Timer1->setInterval(kHour);
-    form().Timer2->setInterval(kHour);
+    tickByHand();
     if (!onMiniView()) {
         form().Show();
     }

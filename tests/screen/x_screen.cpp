@@ -3,22 +3,18 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "platform/qt/qt_x11.h"
+
 namespace pomuru::testing::x11 {
 
 namespace {
 
-xcb_connection_t* connection() {
-    const auto* x11 = qGuiApp != nullptr
-                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                          : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
+using platform::x11::connection;
 
 xcb_screen_t* screen(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data;

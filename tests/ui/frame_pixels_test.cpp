@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,13 +27,7 @@ namespace {
 
 // All slots filled but the last few, so the preview has somewhere to go; the ball in open water.
 std::string busyTankFile(int viewMode) {
-    TankFile file{.fertilizer = 100,
-                  .ballLeft = 1561,
-                  .ballTop = 1203,
-                  .speedx = 37,
-                  .speedy = -12,
-                  .growth = 599950,
-                  .viewmode = viewMode};
+    TankFile file = driftingBallTank(viewMode);
     static constexpr int kKinds[] = {5, 6, 8, 7, 1, 2, 3, 4};
     for (int i = 0; i < kItemSlots; ++i) {
         file.item(i, 100 + (i * 149) % 3800, 900 + (i * 233) % 2500, i < 96 ? kKinds[i % 8] : 0);
@@ -123,32 +116,18 @@ class FramePixels : public TankWindowTest, public ::testing::WithParamInterface<
 TEST_P(FramePixels, FramesAreUnchanged) {
     std::filesystem::remove_all(picturesFolder());
     startWithFile(busyTankFile(GetParam().viewMode));
-    // The test ticks by hand; the real timers must not add ticks of their own while it paints.
-    constexpr int kHour = 3'600'000;
-    form().Timer1->setInterval(kHour);
-    form().Timer2->setInterval(kHour);
+    tickByHand();
     if (GetParam().viewMode == kNormalView || GetParam().viewMode == kSpecialMode) {
         form().Show();
     }
     frame("start-up");
     // The ball flies, bounces and grows, which releases the bubble; the bubble rises alongside.
     int bubbleFrames = 0;
-    for (int tick = 0; tick < 40; ++tick) {
-        // Every other tick as the running program has it, painted when each handler returns;
-        // the others through the update requests that moves outside a handler post.
-        const auto run = [&](const std::function<void()>& handler) {
-            if (tick % 2 == 0) {
-                toolkit.runAsHandler(handler);
-            } else {
-                handler();
-            }
-        };
-        run([&] { form().Timer1_Timer(); });
-        if (form().Timer2->Enabled()) {
-            run([&] { form().Timer2_Timer(); });
-        }
+    for (int i = 0; i < 40; ++i) {
+        // Every other tick as the running program has it, painted when each handler returns.
+        tick(i % 2 == 0);
         bubbleFrames += form().bubble->Visible() ? 1 : 0;
-        frame("tick " + std::to_string(tick));
+        frame("tick " + std::to_string(i));
     }
     EXPECT_GT(bubbleFrames, 5) << "the bubble should have risen in view";
     if (GetParam().viewMode == kNormalView || GetParam().viewMode == kSpecialMode) {

@@ -17,13 +17,6 @@ namespace pomuru::platform::x11 {
 
 namespace {
 
-xcb_connection_t* connection() {
-    const auto* x11 = qGuiApp != nullptr
-                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                          : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -83,6 +76,13 @@ QMargins logicalMargins(const uint32_t* device, qreal ratio) {
 }
 
 }  // namespace
+
+xcb_connection_t* connection() {
+    const auto* x11 = qGuiApp != nullptr
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 bool onX11() {
     return connection() != nullptr;
