@@ -94,8 +94,14 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
     QImage expectedView() {
         QtSurface& surface = view();
         const qreal ratio = surface.devicePixelRatioF();
-        QImage picture = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        picture.setDevicePixelRatio(1);
+        // The border stays as it is while the view keeps its size; a grab paints the widget, which
+        // also counts as painting its pending places, so it is taken only when the size changes.
+        if (grabbed_.isNull() || grabbedSize_ != surface.size()) {
+            grabbed_ = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            grabbed_.setDevicePixelRatio(1);
+            grabbedSize_ = surface.size();
+        }
+        QImage picture = grabbed_.copy();
         const QImage& persistent = surface.persistentImage();
         QImage area(persistent.size(), QImage::Format_RGB32);
         area.setDevicePixelRatio(ratio);
@@ -220,6 +226,9 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
         return std::filesystem::absolute("screen-pixels") /
                (std::string(GetParam().name) + "-scale" + scale);
     }
+
+    QImage grabbed_;  // the view painted whole, for its border
+    QSize grabbedSize_;
 };
 
 TEST_P(ScreenPixels, ScreenShowsTheView) {
