@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/view_mode.h"
 #include "paint_pending.h"
+#include "picture_diff.h"
 #include "tank_window_fixture.h"
 
 namespace pomuru::testing {
@@ -27,13 +27,7 @@ namespace {
 
 // All slots filled but the last few, so the preview has somewhere to go; the ball in open water.
 std::string busyTankFile(int viewMode) {
-    TankFile file{.fertilizer = 100,
-                  .ballLeft = 1561,
-                  .ballTop = 1203,
-                  .speedx = 37,
-                  .speedy = -12,
-                  .growth = 599950,
-                  .viewmode = viewMode};
+    TankFile file = driftingBallTank(viewMode);
     static constexpr int kKinds[] = {5, 6, 8, 7, 1, 2, 3, 4};
     for (int i = 0; i < kItemSlots; ++i) {
         file.item(i, 100 + (i * 149) % 3800, 900 + (i * 233) % 2500, i < 96 ? kKinds[i % 8] : 0);
@@ -58,44 +52,6 @@ std::uint64_t digestOf(const QImage& picture, std::uint64_t digest) {
         }
     }
     return digest;
-}
-
-bool samePixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* lineA = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
-        const auto* lineB = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (((lineA[x] ^ lineB[x]) & 0xffffffu) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// The pixels where `a` and `b` differ in red over a faint copy of `b`.
-QImage differenceOf(const QImage& a, const QImage& b) {
-    QImage out(b.size(), QImage::Format_RGB32);
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            const QRgb expected = b.pixel(x, y);
-            const bool differs = !a.valid(x, y) || ((a.pixel(x, y) ^ expected) & 0xffffffu) != 0;
-            const int faint = 192 + qGray(expected) / 4;
-            out.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(faint, faint, faint));
-        }
-    }
-    return out;
-}
-
-// A file name for a step: "tick 12" gives "tick-12".
-std::string fileNameOf(std::string step) {
-    for (char& c : step) {
-        c = c == ' ' ? '-' : c;
-    }
-    return step;
 }
 
 struct ViewCase {
@@ -143,25 +99,8 @@ class FramePixels : public TankWindowTest, public ::testing::WithParamInterface<
         frames_.emplace_back(name, full);
     }
 
-    // Writes `pictures` as PNG files into this case's folder; what the message says of them.
     std::string keep(const std::vector<std::pair<std::string, QImage>>& pictures) {
-        const std::filesystem::path folder = picturesFolder();
-        std::filesystem::create_directories(folder);
-        for (const auto& [name, picture] : pictures) {
-            const std::filesystem::path file = folder / (name + ".png");
-            if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
-                return "the pictures could not be written to " + folder.string();
-            }
-        }
-        std::string names = pictures.front().first + ".png";
-        if (pictures.size() > 3) {
-            names += " to " + pictures.back().first + ".png";
-        } else {
-            for (std::size_t i = 1; i < pictures.size(); ++i) {
-                names += ", " + pictures[i].first + ".png";
-            }
-        }
-        return "the pictures are in " + folder.string() + ": " + names;
+        return keepPictures(picturesFolder(), pictures);
     }
 
     // frame-pixels/<view>/ under the working folder, emptied when the case starts so that what it
@@ -177,32 +116,18 @@ class FramePixels : public TankWindowTest, public ::testing::WithParamInterface<
 TEST_P(FramePixels, FramesAreUnchanged) {
     std::filesystem::remove_all(picturesFolder());
     startWithFile(busyTankFile(GetParam().viewMode));
-    // The test ticks by hand; the real timers must not add ticks of their own while it paints.
-    constexpr int kHour = 3'600'000;
-    form().Timer1->setInterval(kHour);
-    form().Timer2->setInterval(kHour);
+    tickByHand();
     if (GetParam().viewMode == kNormalView || GetParam().viewMode == kSpecialMode) {
         form().Show();
     }
     frame("start-up");
     // The ball flies, bounces and grows, which releases the bubble; the bubble rises alongside.
     int bubbleFrames = 0;
-    for (int tick = 0; tick < 40; ++tick) {
-        // Every other tick as the running program has it, painted when each handler returns;
-        // the others through the update requests that moves outside a handler post.
-        const auto run = [&](const std::function<void()>& handler) {
-            if (tick % 2 == 0) {
-                toolkit.runAsHandler(handler);
-            } else {
-                handler();
-            }
-        };
-        run([&] { form().Timer1_Timer(); });
-        if (form().Timer2->Enabled()) {
-            run([&] { form().Timer2_Timer(); });
-        }
+    for (int i = 0; i < 40; ++i) {
+        // Every other tick as the running program has it, painted when each handler returns.
+        tick(i % 2 == 0);
         bubbleFrames += form().bubble->Visible() ? 1 : 0;
-        frame("tick " + std::to_string(tick));
+        frame("tick " + std::to_string(i));
     }
     EXPECT_GT(bubbleFrames, 5) << "the bubble should have risen in view";
     if (GetParam().viewMode == kNormalView || GetParam().viewMode == kSpecialMode) {

@@ -21,6 +21,18 @@ inline std::string freshTankFile() {
     return TankFile{}.text();
 }
 
+// The ball in open water, drifting, about to grow and let a bubble go, in the view `viewMode`; no
+// items yet.
+inline TankFile driftingBallTank(int viewMode) {
+    return TankFile{.fertilizer = 100,
+                    .ballLeft = 1561,
+                    .ballTop = 1203,
+                    .speedx = 37,
+                    .speedy = -12,
+                    .growth = 599950,
+                    .viewmode = viewMode};
+}
+
 class TankWindowTest : public ::testing::Test {
   protected:
     TankWindowTest() : toolkit(&messages) {}
@@ -34,6 +46,14 @@ class TankWindowTest : public ::testing::Test {
     ui::Form1& form() { return *form1; }
     TankState& state() { return form1->state(); }
     ui::Form4& mini() { return form1->form4(); }
+
+    // For tests that tick by hand: the real timers are set to an hour, so that they add no ticks
+    // of their own while the test looks.
+    void tickByHand();
+    // One tick of the ball and of the bubble, run as the program's timers run it (painted when
+    // each handler returns) or outside any handler (painted through the update requests that
+    // moves post).
+    void tick(bool asHandler);
 
     // A press and a move in the main view at (x, y) twips.
     void press(int button, double x, double y) { form1->Picture1_MouseDown(button, 0, x, y); }

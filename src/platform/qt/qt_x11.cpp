@@ -3,8 +3,6 @@
 
 #include <xcb/xcb.h>
 
-#include "platform/qt/qt_x11_connection.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>

@@ -8,11 +8,15 @@
 #include <optional>
 
 class QWindow;
+struct xcb_connection_t;
 
 namespace pomuru::platform::x11 {
 
 // Whether the program runs on an X server.
 bool onX11();
+
+// Qt's own connection to the X server; null off X11.
+xcb_connection_t* connection();
 
 // Waits until the X server has carried out every request sent so far (one round trip); returns at
 // once off X11. What was sent has then reached the screen.

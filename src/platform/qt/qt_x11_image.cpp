@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/qt/qt_x11_connection.h"
+#include "platform/qt/qt_x11.h"
 
 namespace pomuru::platform::x11 {
 
