@@ -237,6 +237,8 @@ TEST_P(ScreenPixels, ScreenShowsTheView) {
     if (!onMiniView()) {
         form().Show();
     }
+    // On this server pomuru puts the view's pixels itself, so that is what is looked at.
+    ASSERT_TRUE(view().drawsOnX());
     // The pointer stays in a corner, away from the views, so it moves nothing.
     x11::warpPointer(x11::rootArea().bottomRight());
     expectScreenShows("start-up");
