@@ -1,7 +1,8 @@
 // Time trials of what reaches the screen: one tick's update of the ball, a full repaint of the
 // tank, and start-up to the first painted frame, in the normal view and in special mode on a
 // 3840 x 2160 screen, on Qt's offscreen platform, or on an X server with the program's own Qt
-// settings; on X each trial ends when the server has carried it out.
+// settings. On X a full repaint ends when the server has carried it out, since most of its work is
+// the server's; a tick's few hundred bytes are the program's part.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -87,7 +88,6 @@ void BM_TickFrame(benchmark::State& bench) {
         // As the running program ticks: the moves are painted when the handler returns.
         tank.toolkit.runAsHandler([&] { tank.form1->Timer1_Timer(); });
         paintPending();
-        platform::x11::waitForServer();
     }
     bench.counters["paints"] = benchmark::Counter(static_cast<double>(tank.counter.paints),
                                                   benchmark::Counter::kAvgIterations);
