@@ -198,12 +198,13 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
         return {ball.Left + ball.Width / 2.0, ball.Top + ball.Height / 2.0};
     }
 
-    // Covers the view with a window of the server's own, waits for the screen to show it, and
-    // takes it away again, so that the server asks the view to paint what was under it.
+    // Covers the right two thirds of the view with a window of the server's own, waits for the
+    // screen to show it, and takes it away again, so that the server asks the view to paint what
+    // was under it: rows that start inside the view, not at its left edge.
     void coverAndUncover() {
         const Look before = look();
         ASSERT_TRUE(before.whyNot.empty()) << before.whyNot;
-        const QRect area = before.onScreen;
+        const QRect area = before.onScreen.adjusted(before.onScreen.width() / 3, 0, 0, 0);
         const QRgb cover = qRgb(255, 0, 255);
         QImage covered(area.size(), QImage::Format_RGB32);
         covered.fill(cover);

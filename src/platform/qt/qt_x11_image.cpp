@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <QtEndian>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -144,7 +145,9 @@ ImagePutter::~ImagePutter() {
 
 QImage sharedImage(QSize size) {
     xcb_connection_t* c = connection();
-    static const bool shares = c != nullptr && serverSharesMemory(c);
+    // Told not to share memory with the server, Qt does not, and neither does pomuru.
+    static const bool shares =
+        c != nullptr && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && serverSharesMemory(c);
     if (!shares || size.isEmpty()) {
         return QImage();
     }

@@ -16,7 +16,8 @@ bool canPutRgb32();
 
 // An RGB32 image in memory the X server shares, so that putting a large part of it sends no pixels
 // through the socket; null where the server cannot share memory with the program (it runs on
-// another machine, or lacks the extension) or the memory cannot be had.
+// another machine, or lacks the extension), where QT_XCB_NO_MITSHM is set, or where the memory
+// cannot be had.
 QImage sharedImage(QSize size);
 
 // Puts `source` of `image` (RGB32, in its own pixels) into `window` with its top-left at `target`
