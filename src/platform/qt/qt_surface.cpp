@@ -425,14 +425,24 @@ namespace {
 // layer's pixels; false at the first pixel that is neither opaque nor clear.
 bool layOpaquePixels(QImage& into, QPoint at, const QImage& layer, QPoint layerAt) {
     const QRect onLayer = QRect(at, into.size()).intersected(QRect(layerAt, layer.size()));
-    for (int y = onLayer.top(); y <= onLayer.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y - layerAt.y()));
-        auto* to = reinterpret_cast<QRgb*>(into.scanLine(y - at.y()));
-        for (int x = onLayer.left(); x <= onLayer.right(); ++x) {
-            const QRgb pixel = from[x - layerAt.x()];
+    if (onLayer.isEmpty()) {
+        return true;
+    }
+    // Rows are walked by their stride: asking the images for each row costs more than the row.
+    const qsizetype fromStride = layer.bytesPerLine();
+    const qsizetype toStride = into.bytesPerLine();
+    const uchar* fromRow = layer.constBits() + (onLayer.top() - layerAt.y()) * fromStride +
+                           (onLayer.left() - layerAt.x()) * qsizetype(sizeof(QRgb));
+    uchar* toRow = into.bits() + (onLayer.top() - at.y()) * toStride +
+                   (onLayer.left() - at.x()) * qsizetype(sizeof(QRgb));
+    for (int y = 0; y < onLayer.height(); ++y, fromRow += fromStride, toRow += toStride) {
+        const auto* from = reinterpret_cast<const QRgb*>(fromRow);
+        auto* to = reinterpret_cast<QRgb*>(toRow);
+        for (int x = 0; x < onLayer.width(); ++x) {
+            const QRgb pixel = from[x];
             const int alpha = qAlpha(pixel);
             if (alpha == 255) {
-                to[x - at.x()] = pixel;
+                to[x] = pixel;
             } else if (alpha != 0) {
                 return false;
             }
@@ -452,10 +462,13 @@ bool QtSurface::composeWithoutPainter(QImage& into, const QRect& devicePart) con
         return false;
     }
     const QPoint at = devicePart.topLeft() - area.topLeft();
-    for (int y = 0; y < devicePart.height(); ++y) {
-        std::memcpy(into.scanLine(y),
-                    persistent_.constScanLine(at.y() + y) + at.x() * int(sizeof(QRgb)),
-                    std::size_t(devicePart.width()) * sizeof(QRgb));
+    const qsizetype fromStride = persistent_.bytesPerLine();
+    const qsizetype toStride = into.bytesPerLine();
+    const uchar* from =
+        persistent_.constBits() + at.y() * fromStride + at.x() * qsizetype(sizeof(QRgb));
+    uchar* to = into.bits();
+    for (int y = 0; y < devicePart.height(); ++y, from += fromStride, to += toStride) {
+        std::memcpy(to, from, std::size_t(devicePart.width()) * sizeof(QRgb));
     }
     if (!transientDrawn_.isEmpty() && !layOpaquePixels(into, at, transient_, QPoint(0, 0))) {
         return false;
