@@ -14,7 +14,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,26 @@ TEST(ReadFileHead, StopsAtTheLimitAndSaysSo) {
                           Case{11, bytes, false}, Case{1, "0", true}}) {
         FileError error;
         const auto head = platform::readFileHead(dir.file("pomuru.dat"), c.limit, error);
+        ASSERT_TRUE(head) << error.message;
+        EXPECT_EQ(head->bytes, c.bytes) << c.limit;
+        EXPECT_EQ(head->cut, c.cut) << c.limit;
+    }
+}
+
+TEST(ReadFileHead, ReadsOnPastTheSizeAFileTells) {
+    // The kernel's files say they are empty and are not.
+    const std::string path = "/proc/self/cmdline";
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 10u);
+    struct Case {
+        std::size_t limit;
+        std::string bytes;
+        bool cut;
+    };
+    for (const Case& c : {Case{1024 * 1024, whole, false}, Case{10, whole.substr(0, 10), true}}) {
+        FileError error;
+        const auto head = platform::readFileHead(path, c.limit, error);
         ASSERT_TRUE(head) << error.message;
         EXPECT_EQ(head->bytes, c.bytes) << c.limit;
         EXPECT_EQ(head->cut, c.cut) << c.limit;

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -195,10 +197,26 @@ std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit,
         return std::nullopt;
     }
     FileHead head;
-    // One byte more than wanted tells whether the file goes on.
-    head.bytes.resize(limit + 1);
+    // One byte more than wanted tells whether the file goes on. The buffer starts at the size the
+    // file says it has, not at the limit: clearing a megabyte for a file of a few hundred bytes
+    // costs more than reading it. A file that grows, or tells no size, is read on into a larger
+    // one.
+    const std::size_t most = limit + 1;
+    struct stat st {};
+    std::size_t size = most;
+    if (::fstat(fd.get(), &st) == 0 && st.st_size >= 0 &&
+        static_cast<std::uintmax_t>(st.st_size) < most) {
+        size = static_cast<std::size_t>(st.st_size) + 1;
+    }
+    head.bytes.resize(size);
     std::size_t got = 0;
-    while (got < head.bytes.size()) {
+    for (;;) {
+        if (got == head.bytes.size()) {
+            if (head.bytes.size() == most) {
+                break;
+            }
+            head.bytes.resize(std::min(most, head.bytes.size() * 2));
+        }
         const ssize_t n = ::read(fd.get(), head.bytes.data() + got, head.bytes.size() - got);
         if (n < 0 && errno == EINTR) {
             continue;
