@@ -1,15 +1,21 @@
 // The second start's request and the running program's answer, one line each over a local
-// socket.
+// socket, on plain POSIX sockets: the program needs no network library for them.
 #include "tank_forwarding.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QLocalSocket>
+#include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace pomuru::app {
@@ -17,12 +23,14 @@ namespace pomuru::app {
 namespace {
 
 constexpr const char* kFolderName = "/pomuru";
-constexpr QByteArrayView kRequest = "come forward\n";
-constexpr QByteArrayView kAnswer = "came forward\n";
+constexpr std::string_view kRequest = "come forward\n";
+constexpr std::string_view kAnswer = "came forward\n";
 // Between tries while the running program may not listen yet.
 constexpr std::chrono::milliseconds kRetryPause{20};
 // A request that does not come whole this soon is dropped.
 constexpr int kRequestWaitMs = 1000;
+// More than a request is not read.
+constexpr std::size_t kMostRead = 256;
 
 // A folder that only the user may enter, made where `make` says so.
 bool privateFolder(const std::string& path, bool make) {
@@ -33,6 +41,96 @@ bool privateFolder(const std::string& path, bool make) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & 077) == 0;
 }
+
+// The address of a socket file; false where the path does not fit.
+bool socketAddress(const std::string& path, sockaddr_un& address) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// All of `bytes`, or false.
+bool sendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// One caller of the running program: its line is read as it comes, answered, and the call ended.
+class Caller : public QObject {
+  public:
+    Caller(int fd, const std::function<void()>& comeForward, QObject* parent)
+        : QObject(parent), fd_(fd), comeForward_(comeForward) {
+        readable_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+        QObject::connect(readable_, &QSocketNotifier::activated, this, [this] { read(); });
+        // A caller that never says its line is not kept waiting for.
+        QTimer::singleShot(kRequestWaitMs, this, [this] { end(); });
+    }
+    ~Caller() override {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
+  private:
+    void read() {
+        if (fd_ < 0) {
+            return;
+        }
+        char bytes[kMostRead];
+        const ssize_t n = ::recv(fd_, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return;
+        }
+        if (n <= 0) {
+            end();
+            return;
+        }
+        said_.append(bytes, static_cast<std::size_t>(n));
+        const std::size_t lineEnd = said_.find('\n');
+        if (lineEnd == std::string::npos) {
+            if (said_.size() >= kMostRead) {
+                end();
+            }
+            return;
+        }
+        if (std::string_view(said_).substr(0, lineEnd + 1) == kRequest) {
+            comeForward_();
+            sendAll(fd_, kAnswer);
+        }
+        end();
+    }
+
+    // Closed at once, its notifier stopped first so that it never watches a number the system
+    // gives out again; the object itself goes once its notifier has returned.
+    void end() {
+        readable_->setEnabled(false);
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        deleteLater();
+    }
+
+    int fd_;
+    QSocketNotifier* readable_ = nullptr;
+    const std::function<void()>& comeForward_;
+    std::string said_;
+};
 
 }  // namespace
 
@@ -50,7 +148,8 @@ std::string forwardingSocketPath(const char* runtimeDir, const std::string& tank
 }
 
 bool askToComeForward(const std::string& socketPath, std::chrono::milliseconds budget) {
-    if (socketPath.empty()) {
+    sockaddr_un address;
+    if (!socketAddress(socketPath, address)) {
         return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + budget;
@@ -59,62 +158,106 @@ bool askToComeForward(const std::string& socketPath, std::chrono::milliseconds b
             deadline - std::chrono::steady_clock::now());
         return static_cast<int>(std::max<long long>(left.count(), 0));
     };
-    const QString name = QString::fromStdString(socketPath);
     while (msLeft() > 0) {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(msLeft())) {
-            socket.write(kRequest.data(), kRequest.size());
-            QByteArray answer;
-            while (socket.waitForReadyRead(msLeft())) {
-                answer += socket.readAll();
-                if (answer.size() >= kAnswer.size()) {
-                    break;
-                }
-            }
-            return answer == kAnswer.toByteArray();
+        // Without blocking: a listener whose queue is full is tried again, within the budget.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) {
+            return false;
         }
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            bool answered = false;
+            if (sendAll(fd, kRequest)) {
+                std::string answer;
+                pollfd readable{fd, POLLIN, 0};
+                while (answer.size() < kAnswer.size()) {
+                    const int ready = ::poll(&readable, 1, msLeft());
+                    if (ready < 0 && errno == EINTR) {
+                        continue;
+                    }
+                    if (ready <= 0) {
+                        break;
+                    }
+                    char bytes[kMostRead];
+                    const ssize_t n = ::recv(fd, bytes, sizeof bytes, 0);
+                    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+                        continue;
+                    }
+                    if (n <= 0) {
+                        break;
+                    }
+                    answer.append(bytes, static_cast<std::size_t>(n));
+                }
+                answered = answer == kAnswer;
+            }
+            ::close(fd);
+            return answered;
+        }
+        ::close(fd);
         std::this_thread::sleep_for(kRetryPause);
     }
     return false;
 }
 
 ForwardingServer::ForwardingServer() = default;
-ForwardingServer::~ForwardingServer() = default;
+
+ForwardingServer::~ForwardingServer() {
+    close();
+}
 
 bool ForwardingServer::listen(const std::string& socketPath, std::function<void()> comeForward) {
-    if (socketPath.empty()) {
+    close();
+    sockaddr_un address;
+    if (!socketAddress(socketPath, address)) {
         return false;
     }
     comeForward_ = std::move(comeForward);
-    const QString name = QString::fromStdString(socketPath);
-    QLocalServer::removeServer(name);
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name)) {
-        server_.reset();
+    ::unlink(socketPath.c_str());
+    listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listening_ < 0) {
         return false;
     }
+    if (::bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(listening_);
+        listening_ = -1;
+        return false;
+    }
+    socketPath_ = socketPath;
+    // Only the user may call; the folder is the user's alone as well.
     ::chmod(socketPath.c_str(), 0600);
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                             &QLocalSocket::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->canReadLine()) {
-                    return;
-                }
-                if (socket->readLine() == kRequest.toByteArray()) {
-                    comeForward_();
-                    socket->write(kAnswer.data(), kAnswer.size());
-                }
-                socket->disconnectFromServer();
-            });
-            // A client that never says its line is not kept waiting for.
-            QTimer::singleShot(kRequestWaitMs, socket, [socket] { socket->abort(); });
-        }
-    });
+    if (::listen(listening_, SOMAXCONN) != 0) {
+        close();
+        return false;
+    }
+    incoming_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
+    QObject::connect(incoming_.get(), &QSocketNotifier::activated, incoming_.get(),
+                     [this] { takeCallers(); });
     return true;
+}
+
+void ForwardingServer::takeCallers() {
+    for (;;) {
+        const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;  // none waiting, or one that gave up before it was taken
+        }
+        // Owned by the notifier, so a caller never outlives the server.
+        new Caller(fd, comeForward_, incoming_.get());
+    }
+}
+
+void ForwardingServer::close() {
+    incoming_.reset();
+    if (listening_ >= 0) {
+        ::close(listening_);
+        listening_ = -1;
+    }
+    if (!socketPath_.empty()) {
+        ::unlink(socketPath_.c_str());
+        socketPath_.clear();
+    }
 }
 
 }  // namespace pomuru::app

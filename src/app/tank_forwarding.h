@@ -3,11 +3,12 @@
 // of the user's own under $XDG_RUNTIME_DIR that nobody else may enter.
 #pragma once
 
-#include <QLocalServer>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+
+class QSocketNotifier;
 
 namespace pomuru::app {
 
@@ -31,11 +32,16 @@ class ForwardingServer {
     ForwardingServer& operator=(const ForwardingServer&) = delete;
 
     // A socket left by a program that has ended is replaced; the caller holds the tank, so
-    // nothing else listens there. Whether it listens.
+    // nothing else listens there. Whether it listens. The socket goes with the server.
     bool listen(const std::string& socketPath, std::function<void()> comeForward);
 
   private:
-    std::unique_ptr<QLocalServer> server_;
+    void takeCallers();
+    void close();
+
+    int listening_ = -1;
+    std::string socketPath_;
+    std::unique_ptr<QSocketNotifier> incoming_;
     std::function<void()> comeForward_;
 };
 
