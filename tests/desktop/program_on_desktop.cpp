@@ -110,14 +110,24 @@ bool ProgramOnDesktop::waitUntilDrawn(std::chrono::milliseconds timeout) const {
            waitUntil([&] { return menuTitles().size() == 5; }, timeout);
 }
 
-// The pointer is where it was sent before the button goes down (--sync waits for the move).
-void ProgramOnDesktop::click(int x, int y, int button) const {
+// The pointer is where it was sent before the button goes down: --sync waits for the move. A
+// pointer that already stands there never moves, and --sync would wait out its own time.
+void ProgramOnDesktop::movePointer(int x, int y) const {
+    const CommandResult at = desktop_.xdotool({"getmouselocation", "--shell"});
+    const std::string there = "X=" + std::to_string(x) + "\nY=" + std::to_string(y) + "\n";
+    if (at.status == 0 && at.out.rfind(there, 0) == 0) {
+        return;
+    }
     desktop_.xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
+void ProgramOnDesktop::click(int x, int y, int button) const {
+    movePointer(x, y);
     desktop_.xdotool({"click", std::to_string(button)});
 }
 
 void ProgramOnDesktop::doubleClick(int x, int y) const {
-    desktop_.xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    movePointer(x, y);
     desktop_.xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
 }
 

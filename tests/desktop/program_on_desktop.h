@@ -92,6 +92,8 @@ class ProgramOnDesktop {
     std::string end();
 
   private:
+    void movePointer(int x, int y) const;
+
     const XDesktop& desktop_;
     TempDir dir_;
     std::unique_ptr<ChildProcess> process_;
