@@ -382,7 +382,6 @@ void QtSurface::paintPendingShapesNow() {
     }
     if (onX_ && internalWinId() != 0) {
         putOnX(places);
-        onX_->flush();
     } else {
         repaint(places);
     }
@@ -532,6 +531,7 @@ void QtSurface::putOnX(const QRegion& region) {
             putComposed(composed);
         }
     }
+    onX_->flush();
 }
 
 void QtSurface::recordPainted(const QRegion& region) {
@@ -604,7 +604,6 @@ void QtSurface::paintEvent(QPaintEvent* event) {
     // A grab paints into a picture through the painter as ever; the screen gets the pixels here.
     if (onX_ && redirected(nullptr) == nullptr) {
         putOnX(event->region());
-        onX_->flush();
         return;
     }
     recordPainted(event->region());

@@ -121,7 +121,7 @@ class QtSurface : public QWidget, public Surface {
     bool composeWithoutPainter(QImage& into, const QRect& devicePart) const;
     QRect toDevice(const QRect& logical) const;
     QRect drawingAreaInDevice() const;
-    // Puts what the surface shows in `region` (widget pixels) into its X window.
+    // Puts what the surface shows in `region` (widget pixels) into its X window, and sends it.
     void putOnX(const QRegion& region);
     void putComposed(const QRect& devicePart);
     void recordPainted(const QRegion& region);
