@@ -1,5 +1,6 @@
-# The desktop entry, the metainfo, the manual pages and the package's copyright and changelog,
-# filled in with the application id and the version, and named after the id.
+# The desktop entry, the metainfo, the manual pages and the copyright and changelog, filled in
+# with the application id and the version, and named after the id. The copyright and changelog
+# are the Debian package's own (debian/), so that each has one home.
 set(POMURU_LICENSE "MIT")
 set(POMURU_HOMEPAGE "https://github.com/pomuru/pomuru")
 set(POMURU_BUG_TRACKER "${POMURU_HOMEPAGE}/issues")
@@ -9,8 +10,8 @@ set(POMURU_PICTURES_URL "https://raw.githubusercontent.com/pomuru/pomuru/main/do
 set(POMURU_DESKTOP_DIR "${PROJECT_BINARY_DIR}/desktop")
 set(POMURU_DESKTOP_FILE "${POMURU_DESKTOP_DIR}/${POMURU_APP_ID}.desktop")
 set(POMURU_METAINFO_FILE "${POMURU_DESKTOP_DIR}/${POMURU_APP_ID}.metainfo.xml")
-set(POMURU_COPYRIGHT_FILE "${POMURU_DESKTOP_DIR}/copyright")
-set(POMURU_CHANGELOG "${PROJECT_SOURCE_DIR}/assets/changelog")
+set(POMURU_COPYRIGHT_FILE "${PROJECT_SOURCE_DIR}/debian/copyright")
+set(POMURU_CHANGELOG "${PROJECT_SOURCE_DIR}/debian/changelog")
 
 # Ends the item being read (in `item`), adding it to `items` as an XML list item.
 macro(pomuru_end_release_item)
@@ -73,21 +74,35 @@ endfunction()
 pomuru_releases_from_changelog("${POMURU_CHANGELOG}" POMURU_RELEASES)
 string(FIND "${POMURU_RELEASES}" "version=\"${PROJECT_VERSION}\"" found)
 if(found EQUAL -1)
-    message(FATAL_ERROR "assets/changelog has no entry for version ${PROJECT_VERSION}")
+    message(FATAL_ERROR "debian/changelog has no entry for version ${PROJECT_VERSION}")
 endif()
 
+# The menu entry starts the program by its name where it is installed in bin/, which is on the
+# session's PATH (~/.local/bin after an install into ~/.local, whatever prefix cmake --install is
+# given); from any other folder (a package's /usr/games) by its full path, whatever the PATH.
+include(GNUInstallDirs)
+if(CMAKE_INSTALL_BINDIR STREQUAL "bin")
+    set(POMURU_MENU_PROGRAM pomuru)
+else()
+    set(POMURU_MENU_PROGRAM "${CMAKE_INSTALL_FULL_BINDIR}/pomuru")
+endif()
 configure_file(assets/pomuru.desktop.in "${POMURU_DESKTOP_FILE}" @ONLY)
 configure_file(assets/pomuru.metainfo.xml.in "${POMURU_METAINFO_FILE}" @ONLY)
 
 # The copyright file carries the licence's text from LICENSE, each line indented by one space and
-# an empty line as " .", as the machine-readable format asks.
+# an empty line as " .", as the machine-readable format asks: the two must not drift apart.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license_text)
 string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
 string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
-string(REPLACE "\n" "\n " POMURU_LICENSE_TEXT " ${license_text}")
-configure_file(assets/copyright.in "${POMURU_COPYRIGHT_FILE}" @ONLY)
+string(REPLACE "\n" "\n " license_text " ${license_text}")
+file(READ "${POMURU_COPYRIGHT_FILE}" copyright_text)
+string(FIND "${copyright_text}" "\nLicense: Expat\n${license_text}\n" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "debian/copyright's licence text is not the text of LICENSE")
+endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             "${POMURU_CHANGELOG}" "${PROJECT_SOURCE_DIR}/LICENSE")
+             "${POMURU_CHANGELOG}" "${POMURU_COPYRIGHT_FILE}"
+             "${PROJECT_SOURCE_DIR}/LICENSE")
 
 # The manual pages, English and Japanese, filled in and compressed as Debian keeps them
 # (gzip -9n: the best compression, no name or time stamp inside).

@@ -1,7 +1,9 @@
 # What `cmake --install` puts where: the programs, the desktop entry, the metainfo, the icons,
-# the manual pages, the copyright and the changelog (made by desktop_files.cmake). The package
-# moves the programs to games/ (cmake/package_tree.cmake).
+# the manual pages, the copyright and the changelog (made by desktop_files.cmake). The Debian
+# package (debian/rules) puts the programs in games/ and leaves the copyright and changelog to
+# debhelper.
 include(GNUInstallDirs)
+option(POMURU_INSTALL_DOCS "Install the copyright and the changelog in the doc folder" ON)
 
 install(TARGETS pomuru pomuru-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES "${POMURU_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -16,8 +18,10 @@ foreach(page IN LISTS POMURU_MAN_PAGES)
     install(FILES "${POMURU_DESKTOP_DIR}/${page}.gz"
             DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}man6)
 endforeach()
-install(FILES "${POMURU_COPYRIGHT_FILE}" "${POMURU_DESKTOP_DIR}/changelog.gz"
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(POMURU_INSTALL_DOCS)
+    install(FILES "${POMURU_COPYRIGHT_FILE}" "${POMURU_DESKTOP_DIR}/changelog.gz"
+            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 # Every size the picture generator draws, as iconN.png.
 file(GLOB icon_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/icon*.png)
 foreach(icon ${icon_files})

@@ -1,36 +1,36 @@
 #!/usr/bin/env bash
 # Installs the Debian packages pomuru needs; does nothing when all are present.
-#   scripts/install-deps.sh          what building and running need (scripts/run.sh)
+#   scripts/install-deps.sh          what building and running need (scripts/run.sh), no test tools
 #   scripts/install-deps.sh --package  and what making the .deb needs (scripts/package.sh)
 #   scripts/install-deps.sh --test     and what the tests and desktop checks need (scripts/test.sh)
 set -euo pipefail
 
-# Building and running: compiler and dpkg-buildflags, CMake, Ninja (the presets' generator), Qt,
-# GoogleTest (the build makes the tests too), Google Benchmark, the X client library through which
-# windows ask the window manager for their place, Qt's lrelease (the English texts are compiled
-# into the program); the Japanese gothic font the windows use, Qt's Japanese texts and its Wayland
-# plugin.
+# Building and running: compiler, CMake, Ninja, Qt, the X client library through which windows
+# ask the window manager for their place, Qt's lrelease (the English texts are compiled into the
+# program); the Japanese gothic font the windows use, Qt's Japanese texts and its Wayland plugin.
 run_packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxcb1-dev libxcb-shm0-dev pkg-config qt6-l10n-tools
     fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
 
-# Making the .deb: what CPack needs to compute the package's dependencies.
+# Making the .deb (debian/control's Build-Depends, which dpkg-buildpackage checks): Debian's
+# packaging tools, and GoogleTest, as the package's build runs the tests.
 package_packages=(
-    dpkg-dev file
+    dpkg-dev debhelper devscripts
+    libgtest-dev libgmock-dev googletest
 )
 
-# The tests and the desktop checks: a private X server, the window managers of the common
-# desktops (openbox; mutter for GNOME, kwin_x11 with the frames of its Breeze style for KDE Plasma,
+# The tests and the desktop checks: Google Benchmark, file (the icons' sizes), a private X
+# server, the window managers of the common desktops (openbox; mutter for GNOME, kwin_x11 with the frames of its Breeze style for KDE Plasma,
 # xfwm4 for XFCE) and the session bus two of them want, the tools that drive and look at windows,
 # Xorg with its dummy video driver for two monitors, a session manager (xsm) and the ICE key tool
 # it runs, a Wayland compositor, man and the locales it reads the manual pages in, the checkers of
 # the desktop entry, the AppStream metainfo (and its composer) and the package, and two more
 # Japanese gothics every text is fitted under.
 test_packages=(
+    libbenchmark-dev file
     xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
     xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
     x11-session-utils xserver-xorg-core xserver-xorg-video-dummy

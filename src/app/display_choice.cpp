@@ -3,17 +3,10 @@
 
 #include <cstdlib>
 
+#include "environment_value.h"
 #include "program_texts.h"
 
 namespace pomuru::app {
-
-namespace {
-
-bool given(const char* value) {
-    return value != nullptr && *value != '\0';
-}
-
-}  // namespace
 
 DisplayChoice chooseDisplay(const DisplayEnvironment& env) {
     if (given(env.qtPlatform)) {

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "monotonic_clock.h"
+
 namespace pomuru::app {
 
 namespace {
@@ -23,12 +25,6 @@ static_assert(std::atomic<long long>::is_always_lock_free,
 // A logout may send SIGHUP and SIGTERM together; only a signal this long into the ending means
 // that the ending is stuck (a hung disk).
 constexpr long long kStuckAfterNs = 250'000'000;
-
-long long monotonicNs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 void onSignal(int signal) {
     const long long since = endingSince.load();

@@ -4,15 +4,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "environment_value.h"
+
 namespace pomuru::app {
 
 namespace {
 
 using platform::Language;
-
-bool given(const char* value) {
-    return value != nullptr && *value != '\0';
-}
 
 // The language part of a locale name: "ja" of "ja_JP.UTF-8@x", "C" of "C.UTF-8".
 std::string_view languagePart(std::string_view locale) {

@@ -6,18 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "monotonic_clock.h"
+
 namespace pomuru::app {
 
 namespace {
 
 // A day at the fastest preset's 100 ticks per second fits without a reallocation.
 constexpr std::size_t kReservedTicks = 100 * 60 * 60 * 24;
-
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 }  // namespace
 

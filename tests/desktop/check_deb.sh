@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack and checks it as Debian would: lintian finds no error, no warning
-# and no hardening or stripping complaint; it depends on the libraries, a Japanese gothic font
-# and Qt's Japanese texts; it holds what a game package holds. Then installs it with dpkg into a
-# private root (against this system's installed packages, so its dependencies must hold), starts
-# the program as the desktop entry does, and removes the package again: nothing of it is left.
-# Usage: check_deb.sh BUILD_DIR APP_ID
+# Checks what dpkg-buildpackage wrote (scripts/package.sh) as Debian would: lintian finds no error,
+# no warning and no hardening or stripping complaint in the .changes and the packages it lists;
+# the .deb depends on the libraries, a Japanese gothic font and Qt's Japanese texts and holds what
+# a game package holds. Then installs it with dpkg into a private root (against this system's
+# installed packages, so its dependencies must hold), starts the program as the desktop entry does,
+# and removes the package again: nothing of it is left.
+# Usage: check_deb.sh CHANGES_FILE APP_ID
 set -euo pipefail
-build=$1
+changes=$(realpath "$1")
 app_id=$2
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/run_installed.sh"
 source "$(dirname "$0")/desktop_metadata.sh"
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$work/cpack.log")"
-deb=$(ls "$work"/out/pomuru_*.deb 2>/dev/null | head -1)
-[ -n "$deb" ] || fail "cpack made no .deb: $(cat "$work/cpack.log")"
+deb=$(ls "$(dirname "$changes")"/pomuru_*.deb 2>/dev/null | head -1)
+[ -n "$deb" ] || fail "no pomuru_*.deb beside $changes"
+grep -q " $(basename "$deb")\$" "$changes" || fail "$changes does not list $(basename "$deb")"
 
 # lintian's information tags on hardening and stripping count as failures too: the programs are
-# built with dpkg-buildflags and stripped as Debian strips them.
+# built with Debian's flags and stripped by debhelper.
 # Its status is 2 for an error or warning tag, 1 when it could not check the package.
 lintian_status=0
-lintian -EvIL +pedantic --fail-on error,warning "$deb" >"$work/lintian.txt" 2>"$work/lintian.err" ||
+lintian -EvIL +pedantic --fail-on error,warning "$changes" >"$work/lintian.txt" 2>"$work/lintian.err" ||
     lintian_status=$?
 [ "$lintian_status" -ne 1 ] || fail "lintian could not run: $(cat "$work/lintian.err")"
 if [ "$lintian_status" -ne 0 ] ||

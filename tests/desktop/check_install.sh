@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, validates the desktop entry, the metainfo and the
-# manual pages there, and runs the installed program under a private Xvfb in a folder of its own:
-# it shows its window and stores its tank on SIGTERM, with and without --data-home.
-# Usage: check_install.sh BUILD_DIR APP_ID
+# Checks a tree that cmake --install wrote into PREFIX: every file is there, the desktop entry, the
+# metainfo and the manual pages pass their validators, and the installed program runs under a
+# private Xvfb in a folder of its own: it shows its window and stores its tank on SIGTERM, with and
+# without --data-home.
+# Usage: check_install.sh PREFIX APP_ID
 set -euo pipefail
-build=$1
+prefix=$(realpath "$1")
 app_id=$2
 here=$(dirname "$0")
 source "$here/xvfb.sh"
 source "$here/run_installed.sh"
 source "$here/desktop_metadata.sh"
 source "$here/manual_pages.sh"
-
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"
 
 expected=(
     bin/pomuru bin/pomuru-sim

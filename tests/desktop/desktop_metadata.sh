@@ -2,11 +2,18 @@
 # distribution checks them with. Needs xvfb.sh sourced (for $work and fail).
 # Call check_desktop_metadata PREFIX APP_ID.
 
+# Runs "$@" without a display or session bus: given a display and no bus, GLib's tools start a
+# bus of their own on it (dbus-launch) that outlives the check on the user's desktop.
+without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+        GIO_USE_VFS=local "$@"
+}
+
 # Fails when the command "$@" fails or prints a line that starts with one of Debian's hint
 # letters for errors and warnings (E:, W:) or a compose hint.
 run_validator() {
     local out status=0
-    out=$("$@" 2>&1) || status=$?
+    out=$(without_display "$@" 2>&1) || status=$?
     [ "$status" -eq 0 ] || fail "$* ended with $status: $out"
     ! grep -qE '^(E|W): ' <<<"$out" || fail "$*: $out"
 }
@@ -45,7 +52,7 @@ check_desktop_metadata() {
     # it as an unknown tag of severity info. Every other hint fails.
     [ -x /usr/libexec/appstreamcli-compose ] ||
         fail "appstreamcli compose is missing (package appstream-compose)"
-    appstreamcli compose --no-net --origin=pomuru --prefix=/ --result-root="$work/compose" \
+    without_display appstreamcli compose --no-net --origin=pomuru --prefix=/ --result-root="$work/compose" \
         --hints-dir="$work/compose/hints" "$prefix" >"$work/compose.log" 2>&1 ||
         fail "appstreamcli compose: $(cat "$work/compose.log")"
     local hints

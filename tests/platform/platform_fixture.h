@@ -24,6 +24,9 @@ inline void PrintTo(const Rgb& c, std::ostream* os) {
 
 namespace pomuru::platform::testing {
 
+// The tank's water, the background the drawing tests paint on.
+inline constexpr Rgb kWater = RGB(192, 255, 255);
+
 class PlatformTest : public ::testing::Test {
   protected:
     ScriptedMessages messages;

@@ -12,8 +12,6 @@
 namespace pomuru::platform::testing {
 namespace {
 
-constexpr Rgb kWater = RGB(192, 255, 255);
-
 // The circle drawn in place, unsmoothed, with the pen inset by half its width: the yardstick.
 QImage circleInPlace(QSize canvas, const QRect& pixels, const ShapeStyle& style) {
     QImage image(canvas, QImage::Format_RGB32);

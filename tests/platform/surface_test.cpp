@@ -15,7 +15,6 @@
 namespace pomuru::platform::testing {
 namespace {
 
-constexpr Rgb kWater = RGB(192, 255, 255);
 constexpr Rgb kFloor = RGB(128, 0, 0);
 constexpr Rgb kBlue = RGB(0, 0, 255);
 

@@ -293,9 +293,10 @@ TEST(DesktopEntryFile, NamesTheProgramAndItsIcon) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "[Desktop Entry]");
     // From the menu the working directory is the home folder: the tank goes to the data folder.
-    for (const char* expected :
-         {"Type=Application", "Name=pomuru", "Name[ja]=ぽむる", "Exec=pomuru --data-home",
-          "Icon=" POMURU_APP_ID, "Categories=Game;Simulation;"}) {
+    // The program is named as the build installs it: by name from bin/, else by its full path.
+    for (const char* expected : {"Type=Application", "Name=pomuru", "Name[ja]=ぽむる",
+                                 "Exec=" POMURU_MENU_PROGRAM " --data-home", "Icon=" POMURU_APP_ID,
+                                 "Categories=Game;Simulation;"}) {
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_TRUE(QString(POMURU_DESKTOP_FILE).endsWith("/" POMURU_APP_ID ".desktop"));
