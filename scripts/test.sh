@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch in both configurations and runs every test in each,
-# then builds the program as a user would, without the test libraries.
+# Installs what is missing, builds from scratch in both developer configurations and runs every
+# test in each, then takes a fresh clone through the README's paths: run, install, package,
+# remove (tests/desktop/check_fresh_clone.sh). Stops at the first stage that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +15,5 @@ for preset in release asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
-echo "=== plain ==="
-scripts/plain-build.sh "$jobs"
+echo "=== a fresh clone, as the README takes it ==="
+bash tests/desktop/check_fresh_clone.sh .

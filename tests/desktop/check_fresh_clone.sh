@@ -7,10 +7,9 @@
 # cmake --install wrote, whatever packaging did meanwhile. HOME is a folder of the check's own, so
 # nothing of the user's is touched. The clone is the working tree's files, uncommitted changes
 # included, in a git repository of its own, so that what the paths leave behind shows.
-# Usage: check_fresh_clone.sh REPOSITORY APP_ID
+# Usage: check_fresh_clone.sh REPOSITORY
 set -euo pipefail
 repo=$(realpath "$1")
-app_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 
@@ -19,6 +18,8 @@ clone="$work/clone"
 git -C "$clone" init -q
 git -C "$clone" add -A
 git -C "$clone" -c user.name=check -c user.email=check@invalid commit -qm "fresh clone"
+app_id=$(sed -n 's/^set(POMURU_APP_ID "\(.*\)")$/\1/p' "$clone/CMakeLists.txt")
+[ -n "$app_id" ] || fail "CMakeLists.txt sets no POMURU_APP_ID"
 export HOME="$work/home"
 mkdir -p "$HOME"
 
