@@ -102,7 +102,10 @@ bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     platform::FileError fileError;
     const auto head = platform::readFileHead(dataFilePath_, persist::kTankFileHead, fileError);
     if (!head) {
-        platform::logProblem(fileError.said);
+        // No file is the first start, which the message box tells as it is: nothing went wrong.
+        if (fileError.cause != platform::FileCause::Missing) {
+            platform::logProblem(fileError.said);
+        }
         // A folder, FIFO or device in its place is no tank; whatever else is there is kept.
         if (fileError.cause != platform::FileCause::Missing &&
             fileError.cause != platform::FileCause::NotRegularFile &&

@@ -11,6 +11,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,11 +125,13 @@ TEST_P(Locales, ShowTheirLanguage) {
 
     // Under English the system's reasons are English too, whatever language LANG names.
     if (language == Language::English) {
+        std::filesystem::create_symlink("pomuru.dat", dir.file("pomuru.dat"));
         std::vector<std::string> args = envFor(row, "-platform");
         args.push_back("offscreen");
         ChildProcess running("/usr/bin/env", args, dir);
         ASSERT_TRUE(running.started());
-        const std::string line = "pomuru: cannot read pomuru.dat: No such file or directory\n";
+        const std::string line =
+            "pomuru: cannot read pomuru.dat: Too many levels of symbolic links\n";
         EXPECT_TRUE(waitForText([&] { return running.err(); }, line)) << running.err();
     }
 }
@@ -149,8 +152,12 @@ struct FileFailureRow {
 };
 
 const FileFailureRow kFileFailures[] = {
-    {"Missing", [](const TempDir&) {}, false, ENOENT, "pomuru.dat を読めません: %1",
-     "cannot read pomuru.dat: %1"},
+    // A missing file says nothing (the first start); a link to itself has the system's reason.
+    {"LinkToItself",
+     [](const TempDir& tank) {
+         std::filesystem::create_symlink("pomuru.dat", tank.file("pomuru.dat"));
+     },
+     false, ELOOP, "pomuru.dat を読めません: %1", "cannot read pomuru.dat: %1"},
     {"FolderInItsPlace",
      [](const TempDir& tank) { ::mkdir(tank.file("pomuru.dat").c_str(), 0700); }, false, 0,
      "pomuru.dat を読めません: フォルダです", "cannot read pomuru.dat: it is a folder"},

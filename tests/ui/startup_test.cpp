@@ -1,6 +1,12 @@
 // Start-up from no file, a good file and a broken file, and the reset that follows.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
 
 #include "model/item_kinds.h"
 #include "model/tank_layout.h"
@@ -114,6 +120,102 @@ TEST_F(StartUp, MissingFileLeavesNoCopy) {
     startWithoutFile();
     EXPECT_FALSE(std::filesystem::exists(dir.file("pomuru.dat.broken")));
 }
+
+// Standard error caught in a file while it lives, then given back.
+class CaughtStandardError {
+  public:
+    explicit CaughtStandardError(const std::string& path) : path_(path) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CaughtStandardError() { giveBack(); }
+    CaughtStandardError(const CaughtStandardError&) = delete;
+    CaughtStandardError& operator=(const CaughtStandardError&) = delete;
+
+    std::string said() {
+        giveBack();
+        std::FILE* in = std::fopen(path_.c_str(), "r");
+        std::string text;
+        for (int c; in != nullptr && (c = std::fgetc(in)) != EOF;) {
+            text += static_cast<char>(c);
+        }
+        if (in != nullptr) {
+            std::fclose(in);
+        }
+        return text;
+    }
+
+  private:
+    void giveBack() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    std::string path_;
+    int saved_ = -1;
+};
+
+// What start-up says on standard error about the tank file. A tank not made yet is the first
+// start: the message box tells it, and standard error stays quiet; every other failure is logged
+// in one line that names the file.
+struct StartLogCase {
+    const char* name;
+    std::function<void(const TempDir&)> make;  // pomuru.dat as the row finds it
+    bool logged;
+    friend void PrintTo(const StartLogCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StartUpLog : public TankWindowTest, public ::testing::WithParamInterface<StartLogCase> {};
+
+TEST_P(StartUpLog, SaysNothingOnlyForATankNotMadeYet) {
+    GetParam().make(dir);
+    std::string said;
+    {
+        TempDir caught;
+        CaughtStandardError error(caught.file("stderr"));
+        startWithoutFile();
+        said = error.said();
+    }
+    // Start-up told its message box either way.
+    ASSERT_EQ(messages.asked().size(), 1u);
+    if (!GetParam().logged) {
+        EXPECT_EQ(said, "");
+        return;
+    }
+    const std::string line = said.substr(0, said.find('\n') + 1);
+    EXPECT_EQ(line.rfind("pomuru: ", 0), 0u) << said;
+    EXPECT_NE(line.find(dataFile()), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpLog,
+    ::testing::Values(
+        StartLogCase{"Missing", [](const TempDir&) {}, false},
+        // A link to a tank not made yet: the first store makes it where the link points.
+        StartLogCase{"LinkToATankNotMadeYet",
+                     [](const TempDir& d) {
+                         std::filesystem::create_symlink(d.file("elsewhere.dat"),
+                                                         d.file("pomuru.dat"));
+                     },
+                     false},
+        StartLogCase{"LinkToItself",
+                     [](const TempDir& d) {
+                         std::filesystem::create_symlink("pomuru.dat", d.file("pomuru.dat"));
+                     },
+                     true},
+        StartLogCase{
+            "FolderInItsPlace",
+            [](const TempDir& d) { std::filesystem::create_directory(d.file("pomuru.dat")); },
+            true},
+        StartLogCase{"NotATank", [](const TempDir& d) { d.write("pomuru.dat", "abc,1\r\n"); },
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, FirstTickWithoutFileSinksTheBall) {
     startWithoutFile();
