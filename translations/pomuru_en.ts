@@ -224,30 +224,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>使い方: pomuru [--dir DIR | --data-home]
-緑の玉を水槽の窓で育てる、小さな水槽のおもちゃです。
-
-水槽は作業ディレクトリのファイル pomuru.dat に置かれます。
-
-  --dir DIR     水槽を DIR に置く（DIR は作っておくこと）
-  --data-home   水槽を $XDG_DATA_HOME/pomuru に置く
-                （未設定なら ~/.local/share/pomuru）。なければ作る
-  --help        この説明を表示して終わる
-  --version     版を表示して終わる
-</source>
-        <translation>Usage: pomuru [--dir DIR | --data-home]
-A small aquarium toy: raise a green water ball in a tank window.
-
-The tank is kept in the file pomuru.dat in the working directory.
-
-  --dir DIR     keep the tank in DIR (which must exist)
-  --data-home   keep the tank in $XDG_DATA_HOME/pomuru
-                (~/.local/share/pomuru when unset), made if missing
-  --help        show this text and end
-  --version     show the version and end
-</translation>
-    </message>
-    <message>
         <source>使い方は &apos;pomuru --help&apos; で表示されます。</source>
         <translation>Try &apos;pomuru --help&apos;.</translation>
     </message>
@@ -430,6 +406,30 @@ The tank is kept in the file pomuru.dat in the working directory.
     <message>
         <source>%1 (ファイルの先頭 %2 バイトの中で)</source>
         <translation>%1 (within the first %2 bytes)</translation>
+    </message>
+    <message>
+        <source>使い方: pomuru [--dir DIR | --data-home]
+緑の玉を水槽の窓で育てる、小さな水槽のおもちゃです。
+
+水槽は作業ディレクトリのファイル pomuru.dat に置かれます。
+
+  --dir DIR, --dir=DIR  水槽を DIR に置く（DIR は作っておくこと）
+  --data-home           水槽を $XDG_DATA_HOME/pomuru に置く
+                        （未設定なら ~/.local/share/pomuru）。なければ作る
+  -h, --help            この説明を表示して終わる
+  --version             版を表示して終わる
+</source>
+        <translation>Usage: pomuru [--dir DIR | --data-home]
+A small aquarium toy: raise a green water ball in a tank window.
+
+The tank is kept in the file pomuru.dat in the working directory.
+
+  --dir DIR, --dir=DIR  keep the tank in DIR (which must exist)
+  --data-home           keep the tank in $XDG_DATA_HOME/pomuru
+                        (~/.local/share/pomuru when unset), made if missing
+  -h, --help            show this text and end
+  --version             show the version and end
+</translation>
     </message>
 </context>
 </TS>

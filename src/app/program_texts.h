@@ -15,11 +15,11 @@ inline constexpr std::string_view kUsage =
                 "\n"
                 "水槽は作業ディレクトリのファイル pomuru.dat に置かれます。\n"
                 "\n"
-                "  --dir DIR     水槽を DIR に置く（DIR は作っておくこと）\n"
-                "  --data-home   水槽を $XDG_DATA_HOME/pomuru に置く\n"
-                "                （未設定なら ~/.local/share/pomuru）。なければ作る\n"
-                "  --help        この説明を表示して終わる\n"
-                "  --version     版を表示して終わる\n");
+                "  --dir DIR, --dir=DIR  水槽を DIR に置く（DIR は作っておくこと）\n"
+                "  --data-home           水槽を $XDG_DATA_HOME/pomuru に置く\n"
+                "                        （未設定なら ~/.local/share/pomuru）。なければ作る\n"
+                "  -h, --help            この説明を表示して終わる\n"
+                "  --version             版を表示して終わる\n");
 
 // Every line on standard error begins with "pomuru: ".
 inline constexpr std::string_view kTryHelp =

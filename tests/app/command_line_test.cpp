@@ -60,8 +60,8 @@ TEST(CommandLineParse, OptionsAndTheirMistakes) {
 }
 
 TEST(CommandLineTexts, HelpNamesEveryOptionAndWhereTheTankIs) {
-    for (const char* option : {"--dir DIR", "--data-home", "--help", "--version", "pomuru.dat",
-                               "~/.local/share/pomuru"}) {
+    for (const char* option : {"--dir DIR", "--dir=DIR", "--data-home", "-h, --help", "--version",
+                               "pomuru.dat", "~/.local/share/pomuru"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }
