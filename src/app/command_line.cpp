@@ -10,6 +10,24 @@ namespace pomuru::app {
 
 namespace {
 
+// The toolkit's own options that take no value: the word after one of them is not its value. Any
+// other option of one dash may take the next word (-platform, -display, -style, -qwindowgeometry,
+// ...), so that word is left for the toolkit to judge.
+bool toolkitFlag(std::string_view arg) {
+    for (const std::string_view flag :
+         {"-reverse", "-widgetcount", "-sync", "-nograb", "-dograb", "-testability"}) {
+        if (arg == flag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool mayTakeTheNextWord(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && arg[1] != '-' &&
+           arg.find('=') == std::string_view::npos && !toolkitFlag(arg);
+}
+
 CommandLine failed(std::string_view why, std::vector<std::string> args = {}) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -52,6 +70,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.dir = value;
         } else if (arg.starts_with("--") && arg.size() > 2) {
             return failed(text::kUnknownOption, {arg});
+        } else if (!arg.starts_with("-") &&
+                   (line.rest.empty() || !mayTakeTheNextWord(line.rest.back()))) {
+            // pomuru takes no words of its own, and this one is no option's value: refused here,
+            // before the display is looked for, rather than after the toolkit has started.
+            return failed(text::kUnknownArgument, {arg});
         } else {
             line.rest.push_back(arg);
         }

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "program_fixture.h"
@@ -24,25 +25,38 @@ std::vector<std::string> bare(std::vector<std::string> args) {
 
 TEST(ProgramOptions, AnswerWithoutADisplay) {
     struct Case {
-        const char* option;
+        std::vector<std::string> args;
         int status;
-        std::string out;  // found in standard output
-        std::string err;  // found in standard error
+        std::vector<std::string> out;  // each found in standard output
+        std::string err;               // the start of standard error
     };
     const Case cases[] = {
-        {"--help", 0, "--data-home", ""},
-        {"--version", 0, pomuru::app::versionText(), ""},
-        {"--bogus", 2, "", "unknown option --bogus"},
+        {{"--help"}, 0, {"--data-home", "-h, --help", "--dir DIR, --dir=DIR"}, ""},
+        {{"-h"}, 0, {"Usage: pomuru"}, ""},
+        {{"--version"}, 0, {pomuru::app::versionText()}, ""},
+        {{"--bogus"}, 2, {}, "pomuru: unknown option --bogus\nTry 'pomuru --help'.\n"},
+        // A word that is no option's value is refused before the display is looked for.
+        {{"extra"}, 2, {}, "pomuru: unknown argument extra\nTry 'pomuru --help'.\n"},
+        {{"--data-home", "extra"}, 2, {}, "pomuru: unknown argument extra\n"},
+        {{"-platform", "xcb", "extra"}, 2, {}, "pomuru: unknown argument extra\n"},
+        {{"-reverse", "extra"}, 2, {}, "pomuru: unknown argument extra\n"},
+        // The value of one of the toolkit's options is the toolkit's: here the display is missed.
+        {{"-style", "Fusion"}, 1, {}, "pomuru: no graphical display found"},
     };
     for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) {
+            shown += a + " ";
+        }
         TempDir dir;
-        ChildProcess program("/usr/bin/env", bare({c.option}), dir);
+        ChildProcess program("/usr/bin/env", bare(c.args), dir);
         ASSERT_TRUE(program.started());
-        EXPECT_EQ(program.wait(20), c.status) << c.option << ": " << program.err();
-        EXPECT_NE(program.out().find(c.out), std::string::npos)
-            << c.option << ": " << program.out();
-        EXPECT_NE(program.err().find(c.err), std::string::npos)
-            << c.option << ": " << program.err();
+        EXPECT_EQ(program.wait(20), c.status) << shown << ": " << program.err();
+        for (const std::string& part : c.out) {
+            EXPECT_NE(program.out().find(part), std::string::npos)
+                << shown << ": " << program.out();
+        }
+        EXPECT_EQ(program.err().rfind(c.err, 0), 0u) << shown << ": " << program.err();
     }
 }
 
