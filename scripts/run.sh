@@ -6,7 +6,8 @@ set -euo pipefail
 here=$(pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-"$repo/scripts/install-deps.sh"
-"$repo/scripts/plain-build.sh"
+# What building says goes to standard error: standard output is pomuru's own (--version, --help).
+"$repo/scripts/install-deps.sh" >&2
+"$repo/scripts/plain-build.sh" >&2
 cd "$here"
 exec "$repo/build/run/src/app/pomuru" "$@"

@@ -84,9 +84,11 @@ cmp -s "$manifest" "$work/manifest.before" || fail "packaging changed $manifest"
 
 # Removing what cmake --install wrote: exactly those files go, and nothing is left.
 run_readme "xargs" >"$work/remove.log" || fail "the removal command: $(cat "$work/remove.log")"
+# The manifest's last line has no line end, so its lines are counted by grep, not wc.
 removed=$(grep -c "^removed " "$work/remove.log" || true)
-[ "$removed" -eq "$(wc -l <"$manifest")" ] ||
-    fail "the removal command removed $removed files of $(wc -l <"$manifest"): $(cat "$work/remove.log")"
+installed=$(grep -c "" "$manifest")
+[ "$removed" -eq "$installed" ] ||
+    fail "the removal command removed $removed files of $installed: $(cat "$work/remove.log")"
 left=$(find "$HOME/.local" -type f)
 [ -z "$left" ] || fail "after the removal command these are left: $left"
 
