@@ -431,5 +431,13 @@ The tank is kept in the file pomuru.dat in the working directory.
   --version             show the version and end
 </translation>
     </message>
+    <message>
+        <source>X のディスプレイ %1 に接続できません。pomuru はデスクトップのセッションから起動してください。</source>
+        <translation>cannot connect to the X display %1. Start pomuru from a desktop session.</translation>
+    </message>
+    <message>
+        <source>Wayland のコンポジター %1 に接続できません。pomuru はデスクトップのセッションから起動してください。</source>
+        <translation>cannot connect to the Wayland compositor at %1. Start pomuru from a desktop session.</translation>
+    </message>
 </context>
 </TS>

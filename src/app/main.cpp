@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         tell(shownUtf8(*folderError));
     }
     if (!pomuru::app::applyDisplayChoice(
-            [](std::string_view notice) { tell(shownUtf8(notice)); })) {
+            line.rest, [](const pomuru::platform::Sentence& said) { tell(shownUtf8(said)); })) {
         return 1;
     }
     pomuru::app::preferLightQtDefaults();

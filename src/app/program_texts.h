@@ -48,6 +48,16 @@ inline constexpr std::string_view kNoDisplay = POMURU_TEXT(
     "pomuru",
     "グラフィックの画面が見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。"
     "pomuru はデスクトップのセッションから起動してください。");
+// %1: the display's name as DISPLAY or -display gives it.
+inline constexpr std::string_view kXDisplayUnreachable =
+    POMURU_TEXT("pomuru",
+                "X のディスプレイ %1 に接続できません。pomuru "
+                "はデスクトップのセッションから起動してください。");
+// %1: the compositor's socket, or WAYLAND_DISPLAY as given where no socket can be found.
+inline constexpr std::string_view kWaylandUnreachable = POMURU_TEXT(
+    "pomuru",
+    "Wayland のコンポジター %1 に接続できません。pomuru はデスクトップのセッションから起動して"
+    "ください。");
 inline constexpr std::string_view kNoJapaneseFont = POMURU_TEXT(
     "pomuru",
     "日本語のフォントが見つかりません: 文字が四角で表示されます。fonts-ipafont-gothic などの日本語"

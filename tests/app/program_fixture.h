@@ -2,6 +2,9 @@
 // environment that lets a test see it tick.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,21 @@ inline std::string tankWithBallAt(int top) {
         text += "0,0,0\r\n";
     }
     return text;
+}
+
+// An X display name no server has: neither its socket file nor its abstract socket is there.
+// Empty when every number looked at is taken.
+inline std::string freeXDisplay() {
+    std::ifstream sockets("/proc/net/unix");
+    const std::string listed((std::istreambuf_iterator<char>(sockets)),
+                             std::istreambuf_iterator<char>());
+    for (int number = 999; number > 900; --number) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (!std::filesystem::exists(socket) && listed.find(socket + "\n") == std::string::npos) {
+            return ":" + std::to_string(number);
+        }
+    }
+    return "";
 }
 
 // Where a program started with tickedEnvironment(`logs`) notes its ticks.

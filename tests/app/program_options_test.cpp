@@ -60,6 +60,22 @@ TEST(ProgramOptions, AnswerWithoutADisplay) {
     }
 }
 
+// The toolkit's own options keep working, and are read before the display is looked for: without
+// any display, -platform offscreen runs the tank.
+TEST(ProgramOptions, ToolkitOptionsStillWork) {
+    TempDir dir;
+    TempDir logs;
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    ChildProcess program(
+        "/usr/bin/env", bare({"-platform", "offscreen", "-style", "Fusion"}), dir,
+        {"POMURU_TICK_LOG=" + tickLogIn(logs), "XDG_RUNTIME_DIR=" + logs.path().string()});
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << "no tick: " << program.err();
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.wait(20), 0) << program.err();
+    EXPECT_EQ(program.err(), "");
+}
+
 TEST(ProgramOptions, DirKeepsTheTankThere) {
     TempDir here;
     TempDir tankFolder;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "program_fixture.h"
 #include "support/child_process.h"
@@ -44,16 +45,64 @@ INSTANTIATE_TEST_SUITE_P(Signals, Program,
                                            EndSignal{"Interrupt", SIGINT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProgramWithoutDisplay, SaysSoAndFails) {
+// Without a display, or with one that does not answer, the program says so in one line of the
+// user's language, naming the display, and ends with 1 before it touches any tank.
+TEST(ProgramWithoutDisplay, SaysSoInOneLineAndFails) {
     TempDir dir;
-    ChildProcess program(
-        "/usr/bin/env",
-        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", programPath()}, dir,
-        {"LANGUAGE=en"});  // the line is read in English
-    ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.wait(20), 1);
-    EXPECT_NE(program.err().find("no graphical display"), std::string::npos) << program.err();
-    EXPECT_FALSE(std::filesystem::exists(dir.file("pomuru.dat")));
+    const std::string freeDisplay = freeXDisplay();
+    ASSERT_FALSE(freeDisplay.empty());
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+        std::string line;  // the whole of standard error
+    };
+    const std::string runtime = "XDG_RUNTIME_DIR=" + dir.path().string();
+    const Case cases[] = {
+        {"Nothing",
+         {"LANGUAGE=en"},
+         "pomuru: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Start "
+         "pomuru from a desktop session.\n"},
+        {"XDisplayNotThere",
+         {"LANGUAGE=en", "DISPLAY=" + freeDisplay},
+         "pomuru: cannot connect to the X display " + freeDisplay +
+             ". Start pomuru from a desktop session.\n"},
+        {"XDisplayNotThereInJapanese",
+         {"LANGUAGE=ja", "DISPLAY=" + freeDisplay},
+         "pomuru: X のディスプレイ " + freeDisplay +
+             " に接続できません。pomuru はデスクトップのセッションから起動してください。\n"},
+        {"DisplayArgumentNotThere",
+         {"LANGUAGE=en", "DISPLAY=:0", "-display", freeDisplay},
+         "pomuru: cannot connect to the X display " + freeDisplay +
+             ". Start pomuru from a desktop session.\n"},
+        {"CompositorNotThere",
+         {"LANGUAGE=en", runtime, "WAYLAND_DISPLAY=no-compositor"},
+         "pomuru: cannot connect to the Wayland compositor at " + dir.file("no-compositor") +
+             ". Start pomuru from a desktop session.\n"},
+        {"NeitherXwaylandNorCompositor",
+         {"LANGUAGE=en", runtime, "WAYLAND_DISPLAY=no-compositor", "DISPLAY=" + freeDisplay},
+         "pomuru: cannot connect to the X display " + freeDisplay +
+             ". Start pomuru from a desktop session.\n"},
+    };
+    for (const Case& c : cases) {
+        // The variables come first, then the program, then the toolkit's arguments, if any.
+        std::vector<std::string> args{"-u", "DISPLAY",        "-u", "WAYLAND_DISPLAY",
+                                      "-u", "QT_QPA_PLATFORM"};
+        std::vector<std::string> programArgs;
+        for (const std::string& e : c.env) {
+            if (e.starts_with("-") || !programArgs.empty()) {
+                programArgs.push_back(e);
+            } else {
+                args.push_back(e);
+            }
+        }
+        args.push_back(programPath());
+        args.insert(args.end(), programArgs.begin(), programArgs.end());
+        ChildProcess program("/usr/bin/env", args, dir);
+        ASSERT_TRUE(program.started()) << c.name;
+        EXPECT_EQ(program.wait(20), 1) << c.name << ": " << program.err();
+        EXPECT_EQ(program.err(), c.line) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("pomuru.dat"))) << c.name;
+    }
 }
 
 }  // namespace
