@@ -8,7 +8,9 @@
 #include <functional>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_on_desktop.h"
 
@@ -41,6 +43,9 @@ struct OwnedWindow {
     // Where its client area is sampled from, as a fraction of its width: right of what moves by
     // itself (the about window's bobbing icon).
     int fromEighth;
+    // Colours its own pixels hold once it has drawn itself: the face of every window, and for the
+    // status window its bars, which are windows of their own drawn apart from the face.
+    std::vector<unsigned long> drawnColours;
     friend void PrintTo(const OwnedWindow& w, std::ostream* os) { *os << w.name; }
 };
 
@@ -51,11 +56,21 @@ byTitle(const std::string& title) {
     };
 }
 
+// A window's face, and the status window's bars for a tank of 80 fertilizer and no dirt: the
+// fertilizer bar and the growth bar.
+constexpr unsigned long kFace = 0xefefef, kFertilizerBar = 0x00ff00, kGrowthBar = 0x00ffff;
+
 const OwnedWindow kOwnedWindows[] = {
-    {"StatusWindow", [](ProgramOnDesktop& p) { p.clickMenuTitle(kStatusTitle); },
-     byTitle(kStatusWindow), 1},
-    {"AboutWindow", [](ProgramOnDesktop& p) { p.clickMenuTitle(kAboutTitle); },
-     byTitle(kAboutWindow), 4},
+    {"StatusWindow",
+     [](ProgramOnDesktop& p) { p.clickMenuTitle(kStatusTitle); },
+     byTitle(kStatusWindow),
+     1,
+     {kFace, kFertilizerBar, kGrowthBar}},
+    {"AboutWindow",
+     [](ProgramOnDesktop& p) { p.clickMenuTitle(kAboutTitle); },
+     byTitle(kAboutWindow),
+     4,
+     {kFace}},
     {"MessageBox",
      [](ProgramOnDesktop& p) {
          // A further button on the stone asks whether to delete it.
@@ -79,8 +94,32 @@ const OwnedWindow kOwnedWindows[] = {
          });
          return box;
      },
-     1},
+     1,
+     {kFace}},
 };
+
+// Whether `image` holds each of `colours` somewhere.
+bool holdsColours(const ScreenImage& image, const std::vector<unsigned long>& colours) {
+    return std::all_of(colours.begin(), colours.end(), [&](unsigned long colour) {
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
+}
+
+std::string hexColours(const std::vector<unsigned long>& colours) {
+    std::ostringstream text;
+    text << std::hex;
+    for (const unsigned long c : colours) {
+        text << (text.tellp() > 0 ? " " : "") << c;
+    }
+    return text.str();
+}
 
 using Stacking = DesktopUnder<std::tuple<OwnedWindow, WindowManager>>;
 
@@ -101,24 +140,51 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
     ASSERT_TRUE(upper) << owned.name << " did not show";
     ASSERT_TRUE(waitUntil([&] { return stackedAbove(desktop, *upper, *tankWindow); }))
         << owned.name << " opened below the tank window";
-    // What the window shows where it overlaps the tank window, once drawn: its client area, as
-    // its frame changes colour with the focus.
-    const auto cover = settledValue<std::optional<ScreenRect>>(
-        [&] { return desktop.outerGeometry(*upper); }, 300ms);
-    const auto content = desktop.clientGeometry(*upper);
+    // What the window shows where it overlaps the tank window: its client area, as its frame
+    // changes colour with the focus. A compositing manager may show a new window a while after
+    // it is stacked and drawn, so the screen is read once it shows what the window holds itself.
+    const auto drawn = [&](const ScreenImage& own) {
+        return holdsColours(own, owned.drawnColours);
+    };
+    auto shownOwned = desktop.waitUntilShown(*upper, drawn);
+    ASSERT_TRUE(shownOwned) << "the screen never showed " << owned.name
+                            << " as drawn: " << hexColours(owned.drawnColours)
+                            << " in what it holds itself";
     const auto main = desktop.outerGeometry(*tankWindow);
     const auto client = desktop.clientGeometry(*tankWindow);
-    ASSERT_TRUE(cover && content && main && client);
-    std::vector<std::pair<int, int>> samples;
-    for (int i = owned.fromEighth; i < 8; ++i) {
-        for (int j = 1; j < 8; ++j) {
-            const int x = content->x + content->width * i / 8;
-            const int y = content->y + content->height * j / 8;
-            if (inside(*main, x, y)) {
-                samples.emplace_back(x, y);
+    ASSERT_TRUE(main && client);
+    const auto samplesOver = [&](const ScreenRect& content) {
+        std::vector<std::pair<int, int>> points;
+        for (int i = owned.fromEighth; i < 8; ++i) {
+            for (int j = 1; j < 8; ++j) {
+                const int x = content.x + content.width * i / 8;
+                const int y = content.y + content.height * j / 8;
+                if (inside(*main, x, y)) {
+                    points.emplace_back(x, y);
+                }
             }
         }
+        return points;
+    };
+    std::vector<std::pair<int, int>> samples = samplesOver(shownOwned->client);
+    if (samples.empty()) {
+        // Some managers put it clear of the tank window (mutter centres it on the screen): the
+        // user drags it over the tank window's middle, leaving the tank window's left part free.
+        std::cout << owned.name << " under " << managerName(desktop.manager())
+                  << " opened clear of the tank window: moved over it\n";
+        desktop.xdotool({"windowmove", std::to_string(*upper),
+                         std::to_string(client->x + client->width / 2),
+                         std::to_string(client->y + client->height / 4)});
+        const ScreenRect opened = shownOwned->outer;
+        ASSERT_TRUE(waitUntil([&] { return desktop.outerGeometry(*upper) != opened; }))
+            << owned.name << " did not move";
+        shownOwned = desktop.waitUntilShown(*upper, drawn);
+        ASSERT_TRUE(shownOwned) << "the screen never showed " << owned.name << " where it moved";
+        samples = samplesOver(shownOwned->client);
     }
+    ASSERT_FALSE(samples.empty()) << owned.name << " does not overlap the tank window";
+    const ScreenRect& cover = shownOwned->outer;
+    const ScreenRect& content = shownOwned->client;
     const auto shown = [&] {
         const ScreenImage screen = desktop.grab();
         std::vector<unsigned long> pixels;
@@ -127,13 +193,19 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
         }
         return pixels;
     };
-    const auto before = settledValue<std::vector<unsigned long>>(shown, 300ms);
+    // The screen showed these where the window stands: the window's own pixels, which it holds
+    // still there (the owned window is on the screen whole).
+    std::vector<unsigned long> before;
+    for (const auto& [x, y] : samples) {
+        before.push_back(
+            shownOwned->own.at(x - std::max(content.x, 0), y - std::max(content.y, 0)));
+    }
 
     // A point of the tank window's client area that the owned window leaves free.
     std::optional<std::pair<int, int>> free;
     for (int y = client->y + client->height - 6; y > client->y && !free; y -= 10) {
         for (int x = client->x + 6; x < client->x + client->width && !free; x += 10) {
-            if (!inside(*cover, x, y)) {
+            if (!inside(cover, x, y)) {
                 free = std::make_pair(x, y);
             }
         }
@@ -145,8 +217,10 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
     EXPECT_TRUE(stayed) << owned.name << " went below the tank window";
     std::cout << owned.name << " under " << managerName(desktop.manager())
               << ": above the tank window after a click on it: " << (stayed ? "yes" : "no") << "\n";
-    EXPECT_EQ(shown(), before) << "the screen no longer shows " << owned.name
-                               << " where it overlaps the tank window";
+    const std::vector<unsigned long> after = shown();
+    EXPECT_EQ(before, after) << "the screen no longer shows " << owned.name
+                             << " where it overlaps the tank window: before the click "
+                             << hexColours(before) << ", after it " << hexColours(after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, Stacking,
@@ -189,16 +263,11 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
     ASSERT_TRUE(program.window(mode.title));
     const auto window = program.window(mode.title, 1s);
     ASSERT_TRUE(window);
-    // Framed: the manager has put its frame round the window and stopped resizing it.
-    const auto client = settledValue<std::optional<ScreenRect>>(
-        [&] {
-            const auto extents = desktop.frameExtents(*window);
-            const bool framed =
-                std::any_of(extents.begin(), extents.end(), [](int e) { return e > 0; });
-            return framed ? desktop.clientGeometry(*window) : std::nullopt;
-        },
-        500ms, 10s);
-    ASSERT_TRUE(client);
+    // Framed and shown: the manager has put its frame round the window and the screen shows
+    // what the window holds where it stands, at the size it has.
+    const auto shownWindow = desktop.waitUntilShown(*window);
+    ASSERT_TRUE(shownWindow) << "the screen never showed the framed " << mode.title;
+    const auto client = std::optional<ScreenRect>(shownWindow->client);
     const auto frame = desktop.frameExtents(*window);
     std::cout << mode.name << " under " << managerName(desktop.manager()) << ": client area "
               << client->width << " x " << client->height << " px for a view of " << mode.width

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "program_on_desktop.h"
 
@@ -33,9 +35,14 @@ using Placement = ManagedDesktopTest;
                                          << r->y << " instead of " << x << ", " << y;
 }
 
-// The outer rectangle once the manager has stopped moving the window.
-std::optional<ScreenRect> settledOuter(const ProgramOnDesktop& program, const std::string& title) {
-    return settledValue<std::optional<ScreenRect>>([&] { return program.outer(title); }, 300ms);
+// The outer rectangle once the manager has framed the window and the screen shows it there.
+std::optional<ScreenRect> shownOuter(const ProgramOnDesktop& program, const std::string& title) {
+    const auto window = program.window(title, 5s);
+    if (!window) {
+        return std::nullopt;
+    }
+    const auto shown = program.desktop().waitUntilShown(*window);
+    return shown ? std::optional<ScreenRect>(shown->outer) : std::nullopt;
 }
 
 void leaveMiniMode(const ProgramOnDesktop& program) {
@@ -47,7 +54,7 @@ void leaveMiniMode(const ProgramOnDesktop& program) {
 TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";
-    const auto start = settledOuter(program, kTankWindow);
+    const auto start = shownOuter(program, kTankWindow);
     ASSERT_TRUE(start);
 
     program.chooseSetupItem(kPocketItem);
@@ -56,7 +63,7 @@ TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt)
     EXPECT_TRUE(cornerAt(program, kTankWindow, start->x, start->y)) << "back from pocket";
 
     program.moveWindow(kTankWindow, 210, 130);
-    const auto moved = settledOuter(program, kTankWindow);
+    const auto moved = shownOuter(program, kTankWindow);
     ASSERT_TRUE(moved);
     ASSERT_NE(moved->x, start->x) << "the manager did not move the window";
 
@@ -66,7 +73,7 @@ TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt)
     EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
 
     program.moveWindow(kTankWindow, 330, 60);
-    const auto movedAgain = settledOuter(program, kTankWindow);
+    const auto movedAgain = shownOuter(program, kTankWindow);
     ASSERT_TRUE(movedAgain);
     program.chooseSetupItem(kLargeItem);
     EXPECT_TRUE(cornerAt(program, kMiniWindow, 0, 0)) << "large mode";
@@ -80,9 +87,9 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
     tank.viewmode = 3;  // special mode: the tank window fills most of the screen at its corner
     ProgramOnDesktop program(desktop, tank);
     ASSERT_TRUE(program.window(kTankWindow));
-    ASSERT_TRUE(settledOuter(program, kTankWindow));
+    ASSERT_TRUE(shownOuter(program, kTankWindow));
     program.moveWindow(kTankWindow, 40, 25);
-    const auto moved = settledOuter(program, kTankWindow);
+    const auto moved = shownOuter(program, kTankWindow);
     ASSERT_TRUE(moved);
 
     program.chooseSetupItem(kPocketItem);
@@ -100,7 +107,7 @@ std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program) {
         return std::nullopt;
     }
     program.moveWindow(kTankWindow, 150, 90);
-    return settledOuter(program, kTankWindow);
+    return shownOuter(program, kTankWindow);
 }
 
 // The status window opens 200 twips left of and 1000 twips below the tank window's corner, under
@@ -143,7 +150,7 @@ TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
     ProgramOnDesktop program(desktop, tank);
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(program.window(kMiniWindow));
-    const auto corner = settledOuter(program, kTankWindow);
+    const auto corner = shownOuter(program, kTankWindow);
     ASSERT_TRUE(corner);
     EXPECT_TRUE(cornerAt(program, kMiniWindow, corner->x, corner->y));
 }

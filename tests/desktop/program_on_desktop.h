@@ -54,6 +54,7 @@ class ProgramOnDesktop {
                      const std::vector<std::string>& args = {}, const std::string& language = "ja",
                      const std::vector<std::string>& environment = {});
 
+    const XDesktop& desktop() const { return desktop_; }
     bool started() const { return process_->started(); }
     pid_t pid() const { return pid_; }
     const TempDir& dir() const { return dir_; }

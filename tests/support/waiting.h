@@ -5,7 +5,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <utility>
 
 namespace pomuru::testing {
 
@@ -16,27 +15,6 @@ bool waitUntil(const std::function<bool()>& done,
 // Polls `holds` for `period`; whether it held at every poll (false at the first that it did not):
 // for what must stay as it is, a window where it stands, not a wait for something to happen.
 bool holdsFor(const std::function<bool()>& holds, std::chrono::milliseconds period);
-
-// Polls `read` until its value has stayed the same for `quiet`, or `timeout` passes; the last
-// value read. For what a window manager may still change a moment after it looks done.
-template <typename Value>
-Value settledValue(const std::function<Value()>& read, std::chrono::milliseconds quiet,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-    using Clock = std::chrono::steady_clock;
-    Value last = read();
-    auto since = Clock::now();
-    waitUntil(
-        [&] {
-            Value now = read();
-            if (!(now == last)) {
-                last = std::move(now);
-                since = Clock::now();
-            }
-            return Clock::now() - since >= quiet;
-        },
-        timeout);
-    return last;
-}
 
 // Whether some program holds the tank lock on `folder` now (the test's own try is let go at once).
 bool tankLockHeld(const std::string& folder);

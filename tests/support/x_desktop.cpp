@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -514,10 +516,11 @@ unsigned long ScreenImage::at(int x, int y) const {
            (static_cast<unsigned long>(rgb[i + 1]) << 8) | rgb[i + 2];
 }
 
-// Binary PPM (P6) from import: a header of magic, width, height and maximum, then the pixels.
-ScreenImage XDesktop::grab() const {
-    const CommandResult r =
-        run({"import", "-window", "root", "-depth", "8", "ppm:-"}, std::chrono::seconds(30));
+namespace {
+
+// Binary PPM (P6) as import writes it: a header of magic, width, height and maximum, then the
+// pixels. Empty when the tool failed or wrote something else.
+ScreenImage fromPpm(const CommandResult& r) {
     ScreenImage image;
     if (r.status != 0 || r.out.compare(0, 2, "P6") != 0) {
         return image;
@@ -534,7 +537,11 @@ ScreenImage XDesktop::grab() const {
             }
         }
         size_t used = 0;
-        field = std::stoi(r.out.substr(at, 12), &used);
+        try {
+            field = std::stoi(r.out.substr(at, 12), &used);
+        } catch (const std::exception&) {
+            return image;
+        }
         at += used;
     }
     ++at;  // the single blank after the maximum
@@ -547,6 +554,103 @@ ScreenImage XDesktop::grab() const {
     image.rgb.assign(r.out.begin() + static_cast<std::ptrdiff_t>(at),
                      r.out.begin() + static_cast<std::ptrdiff_t>(at + bytes));
     return image;
+}
+
+}  // namespace
+
+ScreenImage XDesktop::grab() const {
+    return fromPpm(
+        run({"import", "-window", "root", "-depth", "8", "ppm:-"}, std::chrono::seconds(30)));
+}
+
+// import reads the window itself (GetImage on its id, not on the root): a compositing manager
+// keeps a window's pixels apart from the screen, so they are there before it shows them.
+ScreenImage XDesktop::grabWindow(unsigned long window) const {
+    return fromPpm(run({"import", "-window", std::to_string(window), "-depth", "8", "ppm:-"},
+                       std::chrono::seconds(30)));
+}
+
+std::optional<ShownWindow> XDesktop::waitUntilShown(
+    unsigned long window, const std::function<bool(const ScreenImage&)>& drawn,
+    std::chrono::milliseconds timeout) const {
+    std::optional<ShownWindow> shown;
+    waitUntil(
+        [&] {
+            const std::vector<int> extents = frameExtents(window);
+            if (std::none_of(extents.begin(), extents.end(), [](int e) { return e > 0; })) {
+                return false;
+            }
+            const std::optional<ScreenRect> client = clientGeometry(window);
+            if (!client) {
+                return false;
+            }
+            // The window read on either side of the screen: a pixel that changed meanwhile is a
+            // moving picture, which the screen may show a frame earlier or later.
+            const ScreenImage first = grabWindow(window);
+            const ScreenImage screen = grab();
+            const ScreenImage second = grabWindow(window);
+            if (screen.empty() || clientGeometry(window) != client) {
+                return false;  // moved or resized meanwhile: the reads do not line up
+            }
+            // A read of the window holds only the part of it on the screen.
+            const int left = std::max(client->x, 0);
+            const int top = std::max(client->y, 0);
+            const int width = std::min(client->x + client->width, screen.width) - left;
+            const int height = std::min(client->y + client->height, screen.height) - top;
+            if (width <= 0 || height <= 0 || first.width != width || first.height != height ||
+                second.width != width || second.height != height) {
+                return false;
+            }
+            if (drawn && !drawn(second)) {
+                return false;
+            }
+            std::vector<ScreenRect> above;
+            const std::vector<unsigned long> order = stackingOrder();
+            const auto at = std::find(order.begin(), order.end(), window);
+            for (auto it = at == order.end() ? at : std::next(at); it != order.end(); ++it) {
+                // With the shadow a compositing manager draws round it, well inside this margin.
+                constexpr int kShadow = 48;
+                if (const auto r = outerGeometry(*it)) {
+                    above.push_back(ScreenRect{r->x - kShadow, r->y - kShadow,
+                                               r->width + 2 * kShadow, r->height + 2 * kShadow});
+                }
+            }
+            long uncovered = 0;
+            long compared = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int sx = left + x;
+                    const int sy = top + y;
+                    if (std::any_of(above.begin(), above.end(), [&](const ScreenRect& r) {
+                            return sx >= r.x && sy >= r.y && sx < r.x + r.width &&
+                                   sy < r.y + r.height;
+                        })) {
+                        continue;
+                    }
+                    ++uncovered;
+                    const unsigned long held = second.at(x, y);
+                    if (first.at(x, y) != held) {
+                        continue;
+                    }
+                    if (screen.at(sx, sy) != held) {
+                        return false;
+                    }
+                    ++compared;
+                }
+            }
+            // Most of the window holds still; a window that all moves tells nothing this way.
+            if (compared == 0 || compared * 2 < uncovered) {
+                return false;
+            }
+            shown = ShownWindow{*client,
+                                ScreenRect{client->x - extents[0], client->y - extents[2],
+                                           client->width + extents[0] + extents[1],
+                                           client->height + extents[2] + extents[3]},
+                                second};
+            return true;
+        },
+        timeout);
+    return shown;
 }
 
 bool XDesktop::screenshot(const std::string& pngPath) const {

@@ -36,6 +36,13 @@ struct ScreenImage {
     unsigned long at(int x, int y) const;
 };
 
+// A window once the screen shows it: where it stands and the pixels it holds itself.
+struct ShownWindow {
+    ScreenRect client;  // its own area, without the manager's frame
+    ScreenRect outer;   // with the frame
+    ScreenImage own;    // the part of its own area on the screen, as the window holds it
+};
+
 // What a command printed and how it ended (-1: killed or not started).
 struct CommandResult {
     int status = -1;
@@ -116,6 +123,19 @@ class XDesktop {
     bool screenshot(const std::string& pngPath, const ScreenRect& area) const;
     // The whole screen's pixels; empty when they could not be read.
     ScreenImage grab() const;
+    // The pixels of the window's client area as the window itself holds them, read from the
+    // window and not from the screen: under a compositing manager what the program has drawn,
+    // whether the screen shows it yet or not; without one, what the screen shows where the window
+    // stands. Empty when they could not be read.
+    ScreenImage grabWindow(unsigned long window) const;
+    // Until the manager has framed `window` (_NET_FRAME_EXTENTS set) and the screen shows, where
+    // the window stands, what the window itself holds, and `drawn` (when given) holds for those
+    // pixels; nullopt at the deadline. Only what holds still between two reads of the window is
+    // compared (not a moving picture), and nothing that a managed window stacked above covers
+    // with its frame and shadow.
+    std::optional<ShownWindow> waitUntilShown(
+        unsigned long window, const std::function<bool(const ScreenImage&)>& drawn = {},
+        std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
   private:
     void startAnew(const std::function<XServer()>& server);
