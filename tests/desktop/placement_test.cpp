@@ -45,12 +45,6 @@ std::optional<ScreenRect> shownOuter(const ProgramOnDesktop& program, const std:
     return shown ? std::optional<ScreenRect>(shown->outer) : std::nullopt;
 }
 
-void leaveMiniMode(const ProgramOnDesktop& program) {
-    const auto mini = program.client(kMiniWindow);
-    ASSERT_TRUE(mini);
-    program.doubleClick(mini->x + mini->width / 2, mini->y + mini->height / 2);
-}
-
 TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";

@@ -140,6 +140,16 @@ class DesktopUnder : public ::testing::TestWithParam<Param> {
 using ManagedDesktopTest = DesktopUnder<WindowManager>;
 
 // A test name's part for a manager row.
+// Leaves pocket, large or special mode as a person does, by double-clicking the mini window, and
+// waits for the tank window to come back.
+inline void leaveMiniMode(const ProgramOnDesktop& program) {
+    using namespace std::chrono_literals;
+    const auto mini = program.client(kMiniWindow);
+    ASSERT_TRUE(mini) << "the mini window is not shown";
+    program.doubleClick(mini->x + mini->width / 2, mini->y + mini->height / 2);
+    ASSERT_TRUE(program.window(kTankWindow, 5s)) << "the tank window did not come back";
+}
+
 inline std::string managerRowName(const ::testing::TestParamInfo<WindowManager>& info) {
     return managerName(info.param);
 }

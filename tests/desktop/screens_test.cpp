@@ -61,13 +61,6 @@ bool inside(const ScreenRect& r, const ScreenRect& area) {
            r.y + r.height <= area.y + area.height;
 }
 
-void leaveMiniMode(const ProgramOnDesktop& program) {
-    const auto mini = program.client(kMiniWindow);
-    ASSERT_TRUE(mini) << "the mini window is not shown";
-    program.doubleClick(mini->x + mini->width / 2, mini->y + mini->height / 2);
-    ASSERT_TRUE(program.window(kTankWindow, 5s)) << "the tank window did not come back";
-}
-
 // A tank whose ball is large enough for special mode to be offered.
 TankFile specialReadyTank() {
     TankFile tank;
