@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <thread>
 
@@ -31,6 +33,11 @@ constexpr std::chrono::milliseconds kRetryPause{20};
 constexpr int kRequestWaitMs = 1000;
 // More than a request is not read.
 constexpr std::size_t kMostRead = 256;
+// Out of descriptors with no caller held whose end would free one: the queue is tried again after
+// this long, not at once, so that the program does not spin on a queue it cannot take from.
+constexpr int kDescriptorRetryMs = 250;
+// Between one batch of callers taken and the next look at the queue.
+constexpr int kBatchPauseMs = 1;
 
 // A folder that only the user may enter, made where `make` says so.
 bool privateFolder(const std::string& path, bool make) {
@@ -71,8 +78,10 @@ bool sendAll(int fd, std::string_view bytes) {
 // One caller of the running program: its line is read as it comes, answered, and the call ended.
 class Caller : public QObject {
   public:
-    Caller(int fd, const std::function<void()>& comeForward, QObject* parent)
-        : QObject(parent), fd_(fd), comeForward_(comeForward) {
+    // `ended` runs once, when the call has been ended and its descriptor closed.
+    Caller(int fd, const std::function<void()>& comeForward, std::function<void()> ended,
+           QObject* parent)
+        : QObject(parent), fd_(fd), comeForward_(comeForward), ended_(std::move(ended)) {
         readable_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
         QObject::connect(readable_, &QSocketNotifier::activated, this, [this] { read(); });
         // A caller that never says its line is not kept waiting for.
@@ -118,19 +127,31 @@ class Caller : public QObject {
     // Closed at once, its notifier stopped first so that it never watches a number the system
     // gives out again; the object itself goes once its notifier has returned.
     void end() {
-        readable_->setEnabled(false);
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
+        if (fd_ < 0) {
+            return;
         }
+        readable_->setEnabled(false);
+        ::close(fd_);
+        fd_ = -1;
         deleteLater();
+        ended_();
     }
 
     int fd_;
     QSocketNotifier* readable_ = nullptr;
     const std::function<void()>& comeForward_;
+    std::function<void()> ended_;
     std::string said_;
 };
+
+// The first descriptor number past the program's limit, less `keptFree`.
+long long firstKeptFreeDescriptor(int keptFree) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<long long>::max();
+    }
+    return static_cast<long long>(limit.rlim_cur) - keptFree;
+}
 
 }  // namespace
 
@@ -228,6 +249,7 @@ bool ForwardingServer::listen(const std::string& socketPath, std::function<void(
         close();
         return false;
     }
+    firstKeptFree_ = firstKeptFreeDescriptor(kKeptFree);
     incoming_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
     QObject::connect(incoming_.get(), &QSocketNotifier::activated, incoming_.get(),
                      [this] { takeCallers(); });
@@ -235,21 +257,78 @@ bool ForwardingServer::listen(const std::string& socketPath, std::function<void(
 }
 
 void ForwardingServer::takeCallers() {
-    for (;;) {
+    int taken = 0;
+    while (callers_ < kMostCallers) {
+        // The system gives out the lowest number free, so the number a copy would get says
+        // whether one of the last few would go to the caller; then it waits in the queue.
+        const int probe = ::fcntl(listening_, F_DUPFD_CLOEXEC, 0);
+        if (probe >= 0) {
+            ::close(probe);
+        }
+        if (probe < 0 || probe >= firstKeptFree_) {
+            pauseForDescriptors();
+            return;
+        }
         const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
-            if (errno == EINTR) {
-                continue;
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;  // the next one, if any
             }
-            return;  // none waiting, or one that gave up before it was taken
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors or memory, or anything else that would fail again at once.
+                pauseForDescriptors();
+                return;
+            }
+            break;
         }
+        ++callers_;
+        ++taken;
         // Owned by the notifier, so a caller never outlives the server.
-        new Caller(fd, comeForward_, incoming_.get());
+        new Caller(
+            fd, comeForward_, [this] { callerEnded(); }, incoming_.get());
+    }
+    // However fast callers come, the queue rests between batches: Qt holds its timers back while
+    // other events keep coming, and the tick is one of them.
+    if (taken > 0) {
+        restQueue(kBatchPauseMs);
+    }
+}
+
+void ForwardingServer::pauseForDescriptors() {
+    incoming_->setEnabled(false);
+    if (callers_ == 0) {
+        restQueue(kDescriptorRetryMs);
+    }
+}
+
+void ForwardingServer::restQueue(int ms) {
+    incoming_->setEnabled(false);
+    if (!resting_) {
+        resting_ = true;
+        QTimer::singleShot(ms, incoming_.get(), [this] {
+            resting_ = false;
+            watchQueue();
+        });
+    }
+}
+
+void ForwardingServer::callerEnded() {
+    --callers_;
+    if (!resting_) {
+        watchQueue();
+    }
+}
+
+void ForwardingServer::watchQueue() {
+    if (incoming_ != nullptr && callers_ < kMostCallers) {
+        incoming_->setEnabled(true);
     }
 }
 
 void ForwardingServer::close() {
     incoming_.reset();
+    callers_ = 0;
+    resting_ = false;
     if (listening_ >= 0) {
         ::close(listening_);
         listening_ = -1;

@@ -1,18 +1,26 @@
 // The running program's answer to a second start: the right line brings the tank forward and is
-// answered, anything else is dropped unanswered, and nobody listening is no answer in time.
+// answered, anything else is dropped unanswered, and nobody listening is no answer in time. A
+// crowd of callers is taken a few at a time, and none while descriptors are short.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "qt_wait.h"
 #include "tank_forwarding.h"
@@ -67,6 +75,13 @@ class TankForwarding : public ::testing::Test {
             ms);
         EXPECT_TRUE(ended) << "the call was not ended";
         return heard;
+    }
+
+    // Whether the server has ended the call on `fd` (it hung up, or said something), without
+    // reading.
+    static bool hungUpOn(int fd) {
+        pollfd readable{fd, POLLIN, 0};
+        return ::poll(&readable, 1, 0) > 0;
     }
 
     int argc_ = 1;
@@ -144,6 +159,146 @@ TEST_F(TankForwarding, NobodyListeningIsNoAnswerWithinTheBudget) {
     EXPECT_FALSE(askToComeForward(socketPath(), 200ms));
     EXPECT_FALSE(askToComeForward("", 200ms));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(TankForwarding, ACrowdOfCallersIsTakenAFewAtATimeAndTheRestWaitTheirTurn) {
+    const std::string path = socketPath();
+    ForwardingServer server;
+    int forwarded = 0;
+    ASSERT_TRUE(server.listen(path, [&] { ++forwarded; }));
+    // Three batches of callers that say nothing, then a second start's request.
+    std::vector<int> silent;
+    for (int i = 0; i < 3 * ForwardingServer::kMostCallers; ++i) {
+        silent.push_back(call(path, ""));
+        ASSERT_GE(silent.back(), 0) << i;
+    }
+    const int asking = call(path, "come forward\n");
+    ASSERT_GE(asking, 0);
+
+    int mostHeld = 0;
+    auto watch = [&] { mostHeld = std::max(mostHeld, server.callersHeld()); };
+    EXPECT_TRUE(testing::processEventsUntil(
+        [&] {
+            watch();
+            return server.callersHeld() == ForwardingServer::kMostCallers;
+        },
+        2000));
+    // The first batch is held; the later ones wait in the queue, not hung up on.
+    for (std::size_t i = ForwardingServer::kMostCallers; i < silent.size(); ++i) {
+        EXPECT_FALSE(hungUpOn(silent[i])) << "caller " << i << " was not left to wait";
+    }
+    EXPECT_FALSE(hungUpOn(asking));
+    EXPECT_EQ(forwarded, 0);
+
+    // Each batch is dropped after its second, so the request is reached in its turn.
+    EXPECT_TRUE(testing::processEventsUntil(
+        [&] {
+            watch();
+            return hungUpOn(asking);
+        },
+        8000));
+    EXPECT_EQ(heardUntilEnded(asking, 1000), "came forward\n");
+    EXPECT_EQ(forwarded, 1);
+    // The last of the silent ones may have been taken with it, and go a second later.
+    testing::processEventsUntil(
+        [&] {
+            watch();
+            return std::all_of(silent.begin(), silent.end(), hungUpOn);
+        },
+        3000);
+    for (std::size_t i = 0; i < silent.size(); ++i) {
+        EXPECT_TRUE(hungUpOn(silent[i])) << "caller " << i << " was never dropped";
+        ::close(silent[i]);
+    }
+    ::close(asking);
+    EXPECT_EQ(mostHeld, ForwardingServer::kMostCallers);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return server.callersHeld() == 0; }, 1000));
+}
+
+// The test's own limit of open files lowered for a while, and descriptors taken up to it.
+class FewDescriptors {
+  public:
+    explicit FewDescriptors(rlim_t limit) {
+        ::getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit lowered = before_;
+        lowered.rlim_cur = limit;
+        lowered_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~FewDescriptors() {
+        release();
+        ::setrlimit(RLIMIT_NOFILE, &before_);
+    }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+    bool lowered() const { return lowered_; }
+    // Takes descriptors until the lowest free number is at least `number`; whether it could.
+    bool takeUpTo(int number) {
+        for (;;) {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                return false;
+            }
+            taken_.push_back(fd);
+            if (fd + 1 >= number) {
+                return true;
+            }
+        }
+    }
+    void release() {
+        for (const int fd : taken_) {
+            ::close(fd);
+        }
+        taken_.clear();
+    }
+
+  private:
+    rlimit before_{};
+    bool lowered_ = false;
+    std::vector<int> taken_;
+};
+
+// CPU time the test's thread has used.
+std::chrono::nanoseconds threadCpu() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+TEST_F(TankForwarding, ShortOfDescriptorsCallersWaitWithoutTheProgramSpinning) {
+    constexpr int kLimit = 256;
+    const std::string path = socketPath();
+    FewDescriptors few(kLimit);
+    ASSERT_TRUE(few.lowered());
+    ForwardingServer server;
+    int forwarded = 0;
+    ASSERT_TRUE(server.listen(path, [&] { ++forwarded; }));
+    const int asking = call(path, "come forward\n");
+    ASSERT_GE(asking, 0);
+    // Taken until the number a caller would get is the first of those the server leaves to the
+    // rest of the program.
+    ASSERT_TRUE(few.takeUpTo(kLimit - ForwardingServer::kKeptFree));
+
+    // The event loop waits as a program's does, so a server that kept trying would show as the
+    // thread's CPU time.
+    const auto cpuBefore = threadCpu();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(600, &loop, &QEventLoop::quit);
+    loop.exec();
+    const auto cpu = threadCpu() - cpuBefore;
+    const auto wall = std::chrono::steady_clock::now() - wallBefore;
+    EXPECT_LT(cpu * 10, wall) << "the server kept trying: "
+                              << std::chrono::duration_cast<std::chrono::milliseconds>(cpu).count()
+                              << " ms of CPU";
+    EXPECT_EQ(server.callersHeld(), 0);
+    EXPECT_FALSE(hungUpOn(asking)) << "the caller was not left to wait";
+    EXPECT_EQ(forwarded, 0);
+
+    few.release();
+    EXPECT_EQ(heardUntilEnded(asking, 3000), "came forward\n");
+    EXPECT_EQ(forwarded, 1);
+    ::close(asking);
 }
 
 }  // namespace
