@@ -439,5 +439,21 @@ The tank is kept in the file pomuru.dat in the working directory.
         <source>Wayland のコンポジター %1 に接続できません。pomuru はデスクトップのセッションから起動してください。</source>
         <translation>cannot connect to the Wayland compositor at %1. Start pomuru from a desktop session.</translation>
     </message>
+    <message>
+        <source>root はここで他のユーザーのリンクをたどりません</source>
+        <translation>root does not follow a link that another user owns here</translation>
+    </message>
+    <message>
+        <source>他のユーザーの、まだないファイルへのリンクです</source>
+        <translation>it is another user&apos;s link to a file not made yet</translation>
+    </message>
+    <message>
+        <source>水槽のファイルではないものへのリンクです</source>
+        <translation>it is a link to a file that is not a tank</translation>
+    </message>
+    <message>
+        <source>ぽむるデータファイルはリンクですが、その先の水槽ではないファイルや他のユーザーのリンクには書き込みません。</source>
+        <translation>The pomuru data file is a link, and pomuru does not write through it to a file that is not a tank, nor through another user&apos;s link.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 // The program's options and the folder it keeps its tank in.
 #include "command_line.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "platform/version.h"
@@ -21,6 +24,23 @@ bool toolkitFlag(std::string_view arg) {
         }
     }
     return false;
+}
+
+// Makes `folder` and whichever folders above it are missing, each open to the user alone as the
+// base folders of the user's data are (a tank is nobody else's business); a folder that is
+// already there keeps its mode.
+void makeOwnFolders(const std::filesystem::path& folder, std::error_code& error) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = std::error_code(errno, std::generic_category());
+            return;
+        }
+    }
+    if (!std::filesystem::is_directory(folder, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
 }
 
 bool mayTakeTheNextWord(std::string_view arg) {
@@ -115,7 +135,7 @@ std::optional<platform::Sentence> enterTankFolder(const CommandLine& line, const
             return platform::Sentence{text::kNoDataFolder, {}};
         }
         folder = *found;
-        std::filesystem::create_directories(folder, error);
+        makeOwnFolders(folder, error);
         if (error) {
             return platform::Sentence{text::kCannotMakeFolder, {folder.string(), error.message()}};
         }

@@ -1,5 +1,5 @@
-// One program per tank: a lock on the tank's folder that the system drops when its holder ends,
-// however it ends.
+// One program per tank: locks that the system drops when their holder ends, however it ends, and
+// that no other user can hold against the tank's owner.
 #pragma once
 
 #include <string>
@@ -23,9 +23,18 @@ class TankLock {
     TankLock(const TankLock&) = delete;
     TankLock& operator=(const TankLock&) = delete;
 
-    // Tries once and never waits. The lock is on the folder that holds `dataFilePath` and, where
-    // that is a link, on the folder that holds its target too: a folder stays the same folder
-    // across every replace of the file in it, and needs no lock file beside the tank.
+    // Tries once and never waits. The tank is held through the folder that holds `dataFilePath`
+    // and, where that is a link, the folder that holds its target too: a folder stays the same
+    // folder across every replace of the file in it. Each folder is held by a lock file named
+    // after it in the user's own folder under `runtimeDir` ($XDG_RUNTIME_DIR; null when unset),
+    // which only the user may open, and by a lock on the folder itself. Anyone who may read a
+    // folder can take that one, so it refuses the tank only where another user may write the
+    // folder, or where there is no runtime folder, or where the system's list of locks shows it
+    // held by a process of the user's or root's; elsewhere it is held where it is free, so that a
+    // program of root's or one without a runtime folder sees the tank in use. Nothing is put
+    // beside the tank.
+    static TankLock take(const std::string& dataFilePath, const char* runtimeDir);
+    // The same with $XDG_RUNTIME_DIR.
     static TankLock take(const std::string& dataFilePath);
 
     State state() const { return state_; }
@@ -37,6 +46,8 @@ class TankLock {
 
   private:
     std::vector<int> fds_;
+    // The lock files this holds, removed while still held when it lets go.
+    std::vector<std::string> lockFiles_;
     State state_ = State::Free;
     std::string problem_;
     std::string tankFolderId_;

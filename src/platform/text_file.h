@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ enum class FileCause {
     FolderInTheWay,      // a folder has the file's name
     NotRegularFile,      // a FIFO, socket or device, or a link to one or to nothing
     Occupied,            // something is at a name that was not to be written over
+    LinkNotFollowed,     // a link that is not followed, or not written through (see below)
     Other,               // only the system's own text says what
 };
 
@@ -41,7 +43,8 @@ struct FileHead {
 };
 
 // Reads at most `limit` bytes from the start of the regular file at `path` (a link to one is
-// followed). A FIFO, socket, device or folder is refused at once, never opened for long.
+// followed, as resolveTarget in platform/posix/file_paths.h says). A FIFO, socket, device or folder
+// is refused at once, never opened for long.
 std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit, FileError& error);
 
 enum class Overwrite {
@@ -49,14 +52,24 @@ enum class Overwrite {
     Never,    // an existing file stays: the write fails with FileCause::Occupied
 };
 
+// What a link at the file's name must lead to for a write to go through it: a file there that
+// `accepts` takes, shown its first `limit` bytes, or no file yet behind links that are all the
+// user's own. Without `accepts`, a link to any regular file is written through.
+struct ThroughLinks {
+    std::size_t limit = 0;
+    std::function<bool(const FileHead& head)> accepts;
+};
+
 // Writes `contents` beside the file, flushes it to disk and renames it over the file in one step;
-// a link to a regular file keeps being a link and its target gets the contents. Only a regular
-// file or a missing one is replaced: anything else is an error and stays untouched. Where the
-// folder takes no new file but the file itself is writable, the file is written in place.
-// A file without any write permission bit is kept as it is, whoever runs the program.
-// On failure the old file is untouched (but for a failed write in place) and `error` says why.
+// a link to a regular file keeps being a link and its target gets the contents, where
+// `throughLinks` lets it (FileCause::LinkNotFollowed otherwise, and both stay as they are). Only a
+// regular file or a missing one is replaced: anything else is an error and stays untouched. Where
+// the folder takes no new file but the file itself is writable, the file is written in place. A
+// file without any write permission bit is kept as it is, whoever runs the program. On failure the
+// old file is untouched (but for a failed write in place) and `error` says why.
 bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error,
-                       Overwrite overwrite = Overwrite::Allowed);
+                       Overwrite overwrite = Overwrite::Allowed,
+                       const ThroughLinks& throughLinks = {});
 
 // Keeps the regular file at `path` whole as `keptPath`: renamed when it is a plain file, copied
 // when it is a link (so the link and its target stay). Anything else is refused, and so is a

@@ -23,6 +23,8 @@ std::string failureReason(const platform::FileError& error) {
             return std::string(text::kCauseNotRegular);
         case platform::FileCause::Occupied:
             return std::string(text::kCauseOccupied);
+        case platform::FileCause::LinkNotFollowed:
+            return std::string(text::kCauseLinkNotFollowed);
         case platform::FileCause::Other:
             break;
     }

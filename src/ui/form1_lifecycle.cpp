@@ -106,10 +106,12 @@ bool Form1::readTank(std::vector<platform::Sentence>& kept) {
         if (fileError.cause != platform::FileCause::Missing) {
             platform::logProblem(fileError.said);
         }
-        // A folder, FIFO or device in its place is no tank; whatever else is there is kept.
+        // A folder, FIFO or device in its place is no tank, nor is what a link that is not
+        // followed leads to; whatever else is there is kept.
         if (fileError.cause != platform::FileCause::Missing &&
             fileError.cause != platform::FileCause::NotRegularFile &&
-            fileError.cause != platform::FileCause::FolderInTheWay) {
+            fileError.cause != platform::FileCause::FolderInTheWay &&
+            fileError.cause != platform::FileCause::LinkNotFollowed) {
             kept = keepUnreadableFile();
         }
         return false;
@@ -192,10 +194,19 @@ bool Form1::storeTank(platform::FileError& error) {
     const ShapeBox ball = pomuru->box();
     const persist::HeldView view{ball.Left, ball.Top, menu.suiryu->Checked(), menu.Item->Checked()};
     // The old file is replaced only once the new one is safely on disk; an unreadable one that
-    // could not be set aside only stops counting once someone has moved it away.
+    // could not be set aside only stops counting once someone has moved it away. A link is
+    // written through only to a tank: one aimed at any other file would have it replaced.
+    const platform::ThroughLinks toATank{
+        persist::kTankFileHead, [](const platform::FileHead& head) {
+            TankState scratch;
+            persist::HeldView held;
+            return !persist::readTankFile(
+                head.cut ? persist::wholeValuesOf(head.bytes) : std::string_view(head.bytes),
+                scratch, held);
+        }};
     const bool stored = platform::replaceFileSafely(
         dataFilePath_, persist::writeTankFile(state_, view), error,
-        unreadableFileStays_ ? platform::Overwrite::Never : platform::Overwrite::Allowed);
+        unreadableFileStays_ ? platform::Overwrite::Never : platform::Overwrite::Allowed, toATank);
     if (stored) {
         unreadableFileStays_ = false;
     }

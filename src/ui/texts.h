@@ -83,6 +83,10 @@ inline constexpr std::string_view kCauseMissing =
     POMURU_TEXT("pomuru", "保存先のフォルダが見つかりません。");
 inline constexpr std::string_view kCauseOccupied =
     POMURU_TEXT("pomuru", "読めなかったファイルを上書きしないよう、そのままにしました。");
+inline constexpr std::string_view kCauseLinkNotFollowed =
+    POMURU_TEXT("pomuru",
+                "ぽむるデータファイルはリンクですが、その先の水槽ではないファイルや他のユーザーのリ"
+                "ンクには書き込みません。");
 
 // The items' names, by kind, as the delete question names them; empty for no kind.
 inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {

@@ -1,6 +1,7 @@
 // The options: what each asks for, the mistakes that stop the program before any window, and the
 // folder the tank is kept in.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -156,15 +157,31 @@ TEST_F(EnterTankFolder, DirIsEnteredButNeverMade) {
     EXPECT_EQ(std::filesystem::current_path(), dir_.path());
 }
 
-TEST_F(EnterTankFolder, DataHomeIsMadeWithItsParents) {
+// What --data-home makes is the user's alone, whatever the umask lets through; a folder that was
+// there keeps its mode.
+TEST_F(EnterTankFolder, DataHomeIsMadeWithItsParentsForTheUserAlone) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions(); };
+    const mode_t umaskBefore = ::umask(022);
+    fs::create_directory(dir_.path() / "home");
+    fs::permissions(dir_.path() / "home", fs::perms::owner_all | fs::perms::group_read |
+                                              fs::perms::group_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
     const std::string data = (dir_.path() / "a" / "b").string();
     EXPECT_EQ(enterTankFolder(parsed({"--data-home"}), data.c_str(), "/nowhere"), std::nullopt);
-    EXPECT_EQ(std::filesystem::current_path(), dir_.path() / "a" / "b" / "pomuru");
+    EXPECT_EQ(fs::current_path(), dir_.path() / "a" / "b" / "pomuru");
 
     const std::string home = (dir_.path() / "home").string();
     EXPECT_EQ(enterTankFolder(parsed({"--data-home"}), nullptr, home.c_str()), std::nullopt);
-    EXPECT_EQ(std::filesystem::current_path(),
-              dir_.path() / "home" / ".local" / "share" / "pomuru");
+    ::umask(umaskBefore);
+    EXPECT_EQ(fs::current_path(), dir_.path() / "home" / ".local" / "share" / "pomuru");
+    for (const char* made : {"a", "a/b", "a/b/pomuru", "home/.local", "home/.local/share",
+                             "home/.local/share/pomuru"}) {
+        EXPECT_EQ(modeOf(dir_.path() / made), fs::perms::owner_all) << made;
+    }
+    EXPECT_EQ(modeOf(dir_.path() / "home"), fs::perms::owner_all | fs::perms::group_read |
+                                                fs::perms::group_exec | fs::perms::others_read |
+                                                fs::perms::others_exec);
 }
 
 TEST_F(EnterTankFolder, DataHomeThatCannotBeMadeIsAnError) {

@@ -27,6 +27,7 @@ constexpr const char* kOffscreen = "QT_QPA_PLATFORM=offscreen";
 // The lines on standard error are read in English.
 constexpr const char* kEnglish = "LANGUAGE=en";
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
+constexpr const char* kFlock = "/usr/bin/flock";
 constexpr std::size_t kHugeTail = 20 * 1024 * 1024;
 
 std::string tankLineOf(const std::string& file) {
@@ -108,6 +109,12 @@ void storedTickedTankAndNoLockFile(const TempDir& dir, const std::string& err) {
     EXPECT_EQ(stored.substr(0, 9), "321,0,0,1") << err;
     EXPECT_FALSE(has(stored, ",400,")) << "not the first one's ticked tank: " << stored;
     EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.lock")));
+}
+
+// Lines of a password file, which no tank is.
+std::string passwdLike() {
+    return "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:"
+           "/usr/sbin/nologin\n";
 }
 
 // Built once: the row compares the kept file with it too.
@@ -352,6 +359,55 @@ const TankCase kCases[] = {
          EXPECT_TRUE(fs::is_symlink(dir.file("other/pomuru.dat")));
      },
      {"other", true, 0}},
+    {"LinkToAFileThatIsNotATank",
+     [](const TempDir& dir) {
+         // A copy of the password file elsewhere: what root's link could aim at.
+         fs::create_directory(dir.file("etc"));
+         dir.write("etc/passwd", passwdLike());
+         fs::create_symlink(dir.file("etc/passwd"), dir.file("pomuru.dat"));
+         return "";
+     },
+     false, "kept as", 1,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_EQ(dir.read("etc/passwd"), passwdLike()) << err;
+         EXPECT_EQ(fs::read_symlink(dir.file("pomuru.dat")), dir.file("etc/passwd"));
+         EXPECT_EQ(dir.read("pomuru.dat.broken"), passwdLike());
+         EXPECT_EQ(sortedEntries(dir.path() / "etc"), std::vector<std::string>{"passwd"});
+     }},
+    {"AnotherUsersLinkInRootsFolder",
+     [](const TempDir& dir) -> std::string {
+         if (::geteuid() != 0) {
+             return "root's reading of links needs root";
+         }
+         fs::create_directory(dir.file("theirs"));
+         dir.write("theirs/pomuru.dat", tankWithBallAt(400));
+         fs::create_symlink(dir.file("theirs/pomuru.dat"), dir.file("pomuru.dat"));
+         giveToUnprivileged(dir.file("pomuru.dat"));
+         return "";
+     },
+     false, "does not follow a link that another user owns", 1,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_EQ(dir.read("theirs/pomuru.dat"), tankWithBallAt(400)) << err;
+         EXPECT_TRUE(fs::is_symlink(dir.file("pomuru.dat")));
+         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.broken")));
+     }},
+    {"AnotherUsersLinkInTheirOwnFolder",
+     [](const TempDir& dir) -> std::string {
+         if (::geteuid() != 0) {
+             return "root's reading of links needs root";
+         }
+         fs::create_directory(dir.file("real"));
+         dir.write("real/pomuru.dat", tankWithBallAt(400));
+         fs::create_symlink(dir.file("real/pomuru.dat"), dir.file("pomuru.dat"));
+         giveToUnprivileged(dir.file("pomuru.dat"));
+         giveToUnprivileged(dir.path());
+         return "";
+     },
+     false, nullptr, 0,
+     [](const TempDir& dir, const std::string& err) {
+         EXPECT_FALSE(has(tankLineOf(dir.read("real/pomuru.dat")), ",400,")) << err;
+         EXPECT_TRUE(fs::is_symlink(dir.file("pomuru.dat")));
+     }},
     {"LeftoverOfAnInterruptedSave",
      [](const TempDir& dir) {
          dir.write("pomuru.dat", tankWithBallAt(400));
@@ -467,6 +523,54 @@ TEST(TankFolder, ASecondProgramIsRefusedAndTouchesNothing) {
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(5), 0) << first.err();
     storedTickedTankAndNoLockFile(dir, first.err());
+}
+
+// Another user who may read the tank's folder holds the folder's own lock, as
+// `flock -n folder sleep` run by that user would: the owner's pomuru runs all the same, and a
+// second one of the owner's, through a link to the folder, is still refused and brings the first
+// forward.
+TEST(TankFolder, AnotherUsersLockOnTheFolderKeepsNobodyOut) {
+    if (::geteuid() != 0 || ::access(kSetpriv, X_OK) != 0 || ::access(kFlock, X_OK) != 0) {
+        GTEST_SKIP() << "another user's lock needs root, setpriv and flock";
+    }
+    TempDir dir;
+    TempDir logs;
+    const fs::perms readable = fs::perms::owner_all | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec;
+    fs::permissions(dir.path(), readable);
+    fs::create_directory(dir.file("tank"));
+    fs::permissions(dir.file("tank"), readable);
+    dir.write("tank/pomuru.dat", tankWithBallAt(400));
+    fs::create_directory_symlink("tank", dir.file("linked"));
+    // Without forking, so that the one process the test ends holds the lock.
+    ChildProcess other(kSetpriv,
+                       {"--reuid=" + std::to_string(kUnprivilegedUser),
+                        "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", kFlock,
+                        "--no-fork", "-n", dir.file("tank"), "sleep", "60"},
+                       logs, {});
+    ASSERT_TRUE(waitForTankLock(dir.file("tank"))) << other.err();
+
+    TempDir firstOut;
+    ChildProcess first(programPath(), {"--dir", dir.file("tank")}, firstOut,
+                       tickedEnvironment(logs));
+    ASSERT_TRUE(waitForFirstTick(tickLogIn(logs))) << first.err();
+    EXPECT_FALSE(has(first.err(), "another pomuru")) << first.err();
+
+    TempDir secondOut;
+    ChildProcess second(programPath(), {"--dir", dir.file("linked")}, secondOut,
+                        {kOffscreen, kEnglish, "XDG_RUNTIME_DIR=" + logs.path().string()});
+    ASSERT_TRUE(waitForText([&] { return second.err(); }, "another pomuru")) << second.err();
+    EXPECT_EQ(second.wait(5), 0) << second.err();
+    EXPECT_TRUE(has(second.err(), "brought the running pomuru forward")) << second.err();
+    EXPECT_TRUE(first.running()) << first.err();
+
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.wait(5), 0) << first.err();
+    EXPECT_FALSE(has(tankLineOf(dir.read("tank/pomuru.dat")), ",400,")) << first.err();
+    EXPECT_EQ(sortedEntries(dir.file("tank")), std::vector<std::string>{"pomuru.dat"});
+    other.signal(SIGKILL);
+    other.wait(5);
 }
 
 TEST(TankFolder, AStartRightAfterTheSaveOfAnEndIsNotRefused) {

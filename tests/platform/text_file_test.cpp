@@ -393,6 +393,142 @@ TEST(ReplaceFileSafely, NeverOverwritingMakesAMissingFileButLeavesOneThatIsThere
     EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
 }
 
+// A write given what a link must lead to goes through a link only to a file that passes, or to
+// none yet behind a link of the user's own; anything else stays as it was, link and file.
+TEST(ReplaceFileSafely, GoesThroughALinkOnlyToWhatTheCallerTakes) {
+    const platform::ThroughLinks tanksOnly{
+        4, [](const platform::FileHead& head) { return head.bytes == "tank"; }};
+    struct Case {
+        const char* name;
+        const char* behind;  // what the link leads to; null: nothing yet
+        bool written;
+    };
+    const Case cases[] = {
+        {"ATank", "tank 1\r\n", true},
+        {"AnotherFile", "root:x:0:0:root:/root:/bin/bash\n", false},
+        {"AnEmptyFile", "", false},
+        {"NothingYet", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir.path() / "elsewhere");
+        if (c.behind != nullptr) {
+            dir.write("elsewhere/file", c.behind);
+        }
+        fs::create_symlink(dir.file("elsewhere/file"), dir.path() / "pomuru.dat");
+        FileError error;
+        const bool stored = platform::replaceFileSafely(dir.file("pomuru.dat"), "tank 2\r\n", error,
+                                                        platform::Overwrite::Allowed, tanksOnly);
+        EXPECT_EQ(stored, c.written) << c.name << ": " << error.message;
+        EXPECT_EQ(fs::read_symlink(dir.path() / "pomuru.dat"), dir.path() / "elsewhere/file")
+            << c.name;
+        if (c.written) {
+            EXPECT_EQ(dir.read("elsewhere/file"), "tank 2\r\n") << c.name;
+        } else {
+            EXPECT_EQ(error.cause, FileCause::LinkNotFollowed) << c.name;
+            EXPECT_NE(error.message.find("not a tank"), std::string::npos) << error.message;
+            EXPECT_EQ(dir.read("elsewhere/file"), c.behind) << c.name;
+        }
+        EXPECT_EQ(sortedEntries(dir.path() / "elsewhere"), Names{"file"}) << c.name;
+        EXPECT_EQ(sortedEntries(dir.path()), (Names{"elsewhere", "pomuru.dat"})) << c.name;
+    }
+    // A plain file is no link: it is replaced whatever it holds.
+    TempDir dir;
+    dir.write("pomuru.dat", "no tank\r\n");
+    FileError error;
+    EXPECT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "tank 2\r\n", error,
+                                            platform::Overwrite::Allowed, tanksOnly))
+        << error.message;
+    EXPECT_EQ(dir.read("pomuru.dat"), "tank 2\r\n");
+}
+
+// Root follows a link only where root or the owner of the folder it lies in owns it, in the
+// file's name and in the folders on the way; a link it does not follow is neither read, kept,
+// nor written through, and what it leads to stays as it was.
+TEST(RootsLinks, AreFollowedOnlyWhereRootOrTheFoldersOwnerMadeThem) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root's reading of links is asked about";
+    }
+    struct Case {
+        const char* name;
+        bool linkIsOthers;    // the link belongs to the user without rights
+        bool folderIsOthers;  // so does the folder it lies in
+        bool folderLink;      // the link is a folder on the way, not the file's own name
+        bool followed;
+    };
+    const Case cases[] = {
+        {"RootsOwnLink", false, false, false, true},
+        {"AnotherUsersLinkInRootsFolder", true, false, false, false},
+        {"AnotherUsersLinkInTheirOwnFolder", true, true, false, true},
+        {"RootsLinkInAnotherUsersFolder", false, true, false, true},
+        {"AnotherUsersFolderLinkInRootsFolder", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir.path() / "here");
+        fs::create_directory(dir.path() / "secret");
+        dir.write("secret/pomuru.dat", "tank 1\r\n");
+        const fs::path here = dir.path() / "here";
+        std::string name;
+        if (c.folderLink) {
+            fs::create_directory_symlink(dir.path() / "secret", here / "sub");
+            name = (here / "sub" / "pomuru.dat").string();
+        } else {
+            fs::create_symlink(dir.path() / "secret/pomuru.dat", here / "pomuru.dat");
+            name = (here / "pomuru.dat").string();
+        }
+        if (c.linkIsOthers) {
+            giveToUnprivileged(c.folderLink ? here / "sub" : here / "pomuru.dat");
+        }
+        if (c.folderIsOthers) {
+            giveToUnprivileged(here);
+        }
+        FileError error;
+        const auto head = platform::readFileHead(name, 1024, error);
+        EXPECT_EQ(head.has_value(), c.followed) << c.name << ": " << error.message;
+        if (head) {
+            EXPECT_EQ(head->bytes, "tank 1\r\n") << c.name;
+        } else {
+            EXPECT_EQ(error.cause, FileCause::LinkNotFollowed) << c.name;
+        }
+        EXPECT_EQ(platform::keepFileAs(name, dir.file("kept"), error), c.followed) << c.name;
+        EXPECT_EQ(fs::exists(dir.file("kept")), c.followed) << c.name;
+        EXPECT_EQ(platform::replaceFileSafely(name, "tank 2\r\n", error), c.followed)
+            << c.name << ": " << error.message;
+        EXPECT_EQ(dir.read("secret/pomuru.dat"), c.followed ? "tank 2\r\n" : "tank 1\r\n")
+            << c.name;
+        EXPECT_EQ(sortedEntries(dir.path() / "secret"), Names{"pomuru.dat"}) << c.name;
+        EXPECT_TRUE(fs::is_symlink(c.folderLink ? here / "sub" : here / "pomuru.dat")) << c.name;
+    }
+}
+
+// A link to nothing made by another user is no way to have root make a file anywhere.
+TEST(RootsLinks, ToNothingAreWrittenThroughOnlyWhereTheyAreRootsOwn) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root's writing through links is asked about";
+    }
+    const platform::ThroughLinks anything{4, [](const platform::FileHead&) { return true; }};
+    for (const bool others : {false, true}) {
+        TempDir dir;
+        fs::create_directory(dir.path() / "here");
+        fs::create_directory(dir.path() / "elsewhere");
+        fs::create_symlink(dir.path() / "elsewhere/made", dir.path() / "here/pomuru.dat");
+        if (others) {
+            giveToUnprivileged(dir.path() / "here");
+            giveToUnprivileged(dir.path() / "here/pomuru.dat");
+        }
+        FileError error;
+        EXPECT_EQ(platform::replaceFileSafely(dir.file("here/pomuru.dat"), "tank\r\n", error,
+                                              platform::Overwrite::Allowed, anything),
+                  !others)
+            << error.message;
+        EXPECT_EQ(fs::exists(dir.path() / "elsewhere/made"), !others);
+        if (others) {
+            EXPECT_EQ(error.cause, FileCause::LinkNotFollowed) << error.message;
+        }
+    }
+}
+
 TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
     TempDir dir;
     std::string big(3 * 1024 * 1024, 'x');

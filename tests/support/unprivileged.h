@@ -16,6 +16,15 @@ namespace pomuru::testing {
 inline constexpr uid_t kUnprivilegedUser = 65534;
 inline constexpr gid_t kUnprivilegedGroup = 65534;
 
+// Makes this process kUnprivilegedUser for good; false when it could not. For a child process
+// of root's only.
+inline bool becomeUnprivileged() {
+    const gid_t groups[] = {kUnprivilegedGroup};
+    return ::setgroups(1, groups) == 0 &&
+           ::setresgid(kUnprivilegedGroup, kUnprivilegedGroup, kUnprivilegedGroup) == 0 &&
+           ::setresuid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) == 0;
+}
+
 // Runs `body` in a child process under kUnprivilegedUser when the test runs as root, in this
 // process otherwise; returns what `body` returned, or -1 when the child could not run it.
 inline int asUnprivileged(const std::function<int()>& body) {
@@ -24,10 +33,7 @@ inline int asUnprivileged(const std::function<int()>& body) {
     }
     const pid_t child = ::fork();
     if (child == 0) {
-        const gid_t groups[] = {kUnprivilegedGroup};
-        if (::setgroups(1, groups) != 0 ||
-            ::setresgid(kUnprivilegedGroup, kUnprivilegedGroup, kUnprivilegedGroup) != 0 ||
-            ::setresuid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0) {
+        if (!becomeUnprivileged()) {
             ::_exit(255);
         }
         ::_exit(body());

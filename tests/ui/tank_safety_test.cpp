@@ -175,7 +175,8 @@ TEST(FailureReason, EveryCommonCauseHasJapaneseWordsAndTheRestTheSystemsText) {
     using platform::FileCause;
     for (const FileCause cause :
          {FileCause::Missing, FileCause::NoPermission, FileCause::ReadOnlyFileSystem,
-          FileCause::DiskFull, FileCause::FolderInTheWay, FileCause::NotRegularFile}) {
+          FileCause::DiskFull, FileCause::FolderInTheWay, FileCause::NotRegularFile,
+          FileCause::LinkNotFollowed}) {
         const std::string reason = ui::failureReason({cause, "cannot write x: Oops", "Oops", {}});
         EXPECT_GT(reason.size(), 3u) << static_cast<int>(cause);
         EXPECT_EQ(reason.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
@@ -200,10 +201,14 @@ struct UnreadableCase {
     rlim_t fileSizeLimit;        // 0: none; else writes past it fail as on a full disk
     bool movedAwayBeforeTheEnd;  // the user moves the file away while the tank runs
     void (*check)(const TempDir& dir, const UnreadableOutcome& outcome);
+    bool needsRoot = false;  // the row is about what root does
     friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr const char* kUnreadable = "not a tank, but someone's only copy\r\n";
+// Lines of a password file, which a link could lead a save of root's to.
+constexpr const char* kPasswd =
+    "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:/bin/false\n";
 
 std::string startPrompt(std::string_view line) {
     return std::string(ui::text::kReadFailed) + "\r" + std::string(line);
@@ -364,12 +369,51 @@ const UnreadableCase kUnreadableCases[] = {
          EXPECT_FALSE(fs::is_symlink(dir.file("pomuru.dat")));
          EXPECT_EQ(dir.read("pomuru.dat").substr(0, 4), "200,") << "the fresh tank is stored";
      }},
+    {"LinkToAFileThatIsNotATank",
+     [](const TempDir& dir) {
+         fs::create_directory(dir.file("etc"));
+         dir.write("etc/passwd", kPasswd);
+         fs::create_symlink(dir.file("etc/passwd"), dir.file("pomuru.dat"));
+     },
+     false, 0, false,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         EXPECT_EQ(dir.read("etc/passwd"), kPasswd) << "written over";
+         EXPECT_EQ(fs::read_symlink(dir.file("pomuru.dat")), dir.file("etc/passwd"));
+         EXPECT_EQ(dir.read("pomuru.dat.broken"), kPasswd);
+         ASSERT_EQ(o.prompts.size(), 2u);
+         EXPECT_EQ(o.prompts[0], startPrompt(ui::withName(ui::text::kKeptAs, "pomuru.dat.broken")));
+         EXPECT_EQ(o.prompts[1], std::string(ui::text::kSaveFailed) + "\r" +
+                                     std::string(ui::text::kCauseLinkNotFollowed));
+         EXPECT_TRUE(o.ended);
+         EXPECT_EQ(sortedEntries(dir.path() / "etc"), std::vector<std::string>{"passwd"});
+     }},
+    {"AnotherUsersLinkInRootsFolder",
+     [](const TempDir& dir) {
+         fs::create_directory(dir.file("theirs"));
+         dir.write("theirs/pomuru.dat", kSafetyTank.text());
+         fs::create_symlink(dir.file("theirs/pomuru.dat"), dir.file("pomuru.dat"));
+         giveToUnprivileged(dir.file("pomuru.dat"));
+     },
+     false, 0, false,
+     [](const TempDir& dir, const UnreadableOutcome& o) {
+         EXPECT_EQ(dir.read("theirs/pomuru.dat"), kSafetyTank.text()) << "written over";
+         EXPECT_EQ(fs::read_symlink(dir.file("pomuru.dat")), dir.file("theirs/pomuru.dat"));
+         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.broken")));
+         ASSERT_EQ(o.prompts.size(), 2u);
+         EXPECT_EQ(o.prompts[0], std::string(ui::text::kReadFailed));
+         EXPECT_EQ(o.prompts[1], std::string(ui::text::kSaveFailed) + "\r" +
+                                     std::string(ui::text::kCauseLinkNotFollowed));
+     },
+     true},
 };
 
 class UnreadableTank : public ::testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableTank, IsNeverWrittenOverNorAKeptCopyReplaced) {
     const UnreadableCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root's reading of links is asked about";
+    }
     TempDir dir;
     if (c.asUnprivileged) {
         giveToUnprivileged(dir.path());

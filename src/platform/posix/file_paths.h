@@ -46,8 +46,20 @@ FileError ownError(const FileAction& action, const std::string& path, FileCause 
 std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 
-// The file a write to `path` changes: `path` itself, or the end of its chain of links. `exists`
-// says whether it is there; it is a regular file then.
+// Where a name leads once every link in it is followed.
+struct Resolved {
+    std::string target;        // the name without links (but for the folder it starts from)
+    bool exists = false;       // something is there: a regular file
+    bool throughLink = false;  // the file's own name is a link, not just a folder on the way
+    bool linksOwn = true;      // every link followed belongs to the user who runs the program
+};
+
+// The file a write to `path` changes: `path` itself, or the end of its chain of links, every
+// link on the way followed, in the folders as in the file's name. Root follows a link only where
+// root or the owner of the folder it lies in owns it: anyone who may write a shared folder could
+// otherwise aim root's writes and reads at any file on the system.
+bool resolveTarget(const std::string& path, const FileAction& action, Resolved& resolved,
+                   FileError& error);
 bool resolveTarget(const std::string& path, const FileAction& action, std::string& target,
                    bool& exists, FileError& error);
 

@@ -143,7 +143,8 @@ class Replacement {
 
 // The last resort where the folder takes no new file: the file itself is rewritten.
 bool writeInPlace(const std::string& target, std::string_view contents) {
-    Descriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(
+        ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
@@ -153,29 +154,102 @@ bool writeInPlace(const std::string& target, std::string_view contents) {
            ::fsync(fd.get()) == 0 && fd.reset();
 }
 
-// Opens a regular file for reading without waiting on FIFOs or devices.
+// Opens a regular file for reading without waiting on FIFOs or devices, its links followed as
+// resolveTarget allows.
 int openRegular(const std::string& path, const FileAction& action, FileError& error) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        error = systemError(action, {path}, errno);
+    Resolved resolved;
+    if (!resolveTarget(path, action, resolved, error)) {
         return -1;
     }
-    if (!S_ISREG(st.st_mode)) {
-        error = notRegular(action, path, st.st_mode);
+    if (!resolved.exists) {
+        error = systemError(action, {path}, ENOENT);
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // No link is left to follow; one put there since is refused.
+    const int fd =
+        ::open(resolved.target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         error = systemError(action, {path}, errno);
         return -1;
     }
     // The name may have been given to something else in between.
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = notRegular(action, path, st.st_mode);
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+// At most `limit` bytes from the start of the open file `fd`, which `path` names.
+std::optional<FileHead> headOf(int fd, const std::string& path, std::size_t limit,
+                               FileError& error) {
+    FileHead head;
+    // One byte more than wanted tells whether the file goes on. The buffer starts at the size the
+    // file says it has, not at the limit: clearing a megabyte for a file of a few hundred bytes
+    // costs more than reading it. A file that grows, or tells no size, is read on into a larger
+    // one.
+    const std::size_t most = limit + 1;
+    struct stat st {};
+    std::size_t size = most;
+    if (::fstat(fd, &st) == 0 && st.st_size >= 0 &&
+        static_cast<std::uintmax_t>(st.st_size) < most) {
+        size = static_cast<std::size_t>(st.st_size) + 1;
+    }
+    head.bytes.resize(size);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == head.bytes.size()) {
+            if (head.bytes.size() == most) {
+                break;
+            }
+            head.bytes.resize(std::min(most, head.bytes.size() * 2));
+        }
+        const ssize_t n = ::read(fd, head.bytes.data() + got, head.bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = systemError(kReading, {path}, errno);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    head.cut = got > limit;
+    head.bytes.resize(head.cut ? limit : got);
+    return head;
+}
+
+// Whether a write may go through the link at `path` to what `resolved` says is behind it.
+bool mayWriteThrough(const std::string& path, const Resolved& resolved,
+                     const ThroughLinks& throughLinks, FileError& error) {
+    if (!resolved.throughLink || !throughLinks.accepts) {
+        return true;
+    }
+    if (!resolved.exists) {
+        if (resolved.linksOwn) {
+            return true;
+        }
+        error = ownError(kNotWritingOver, path, FileCause::LinkNotFollowed,
+                         "it is another user's link to a file not made yet",
+                         POMURU_TEXT("pomuru", "他のユーザーの、まだないファイルへのリンクです"));
+        return false;
+    }
+    FileError unread;
+    Descriptor fd(openRegular(path, kReading, unread));
+    const std::optional<FileHead> head =
+        fd.get() < 0 ? std::nullopt : headOf(fd.get(), path, throughLinks.limit, unread);
+    if (head && throughLinks.accepts(*head)) {
+        return true;
+    }
+    error = ownError(kNotWritingOver, path, FileCause::LinkNotFollowed,
+                     "it is a link to a file that is not a tank",
+                     POMURU_TEXT("pomuru", "水槽のファイルではないものへのリンクです"));
+    return false;
 }
 
 FileError occupied(const std::string& path) {
@@ -196,52 +270,18 @@ std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit,
     if (fd.get() < 0) {
         return std::nullopt;
     }
-    FileHead head;
-    // One byte more than wanted tells whether the file goes on. The buffer starts at the size the
-    // file says it has, not at the limit: clearing a megabyte for a file of a few hundred bytes
-    // costs more than reading it. A file that grows, or tells no size, is read on into a larger
-    // one.
-    const std::size_t most = limit + 1;
-    struct stat st {};
-    std::size_t size = most;
-    if (::fstat(fd.get(), &st) == 0 && st.st_size >= 0 &&
-        static_cast<std::uintmax_t>(st.st_size) < most) {
-        size = static_cast<std::size_t>(st.st_size) + 1;
-    }
-    head.bytes.resize(size);
-    std::size_t got = 0;
-    for (;;) {
-        if (got == head.bytes.size()) {
-            if (head.bytes.size() == most) {
-                break;
-            }
-            head.bytes.resize(std::min(most, head.bytes.size() * 2));
-        }
-        const ssize_t n = ::read(fd.get(), head.bytes.data() + got, head.bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = systemError(kReading, {path}, errno);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    head.cut = got > limit;
-    head.bytes.resize(head.cut ? limit : got);
-    return head;
+    return headOf(fd.get(), path, limit, error);
 }
 
 bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error,
-                       Overwrite overwrite) {
-    std::string target;
-    bool exists = false;
-    if (!resolveTarget(path, kWriting, target, exists, error)) {
+                       Overwrite overwrite, const ThroughLinks& throughLinks) {
+    Resolved resolved;
+    if (!resolveTarget(path, kWriting, resolved, error) ||
+        !mayWriteThrough(path, resolved, throughLinks, error)) {
         return false;
     }
+    const std::string& target = resolved.target;
+    bool exists = resolved.exists;
     struct stat st {};
     if (exists && ::stat(target.c_str(), &st) != 0) {
         exists = false;
@@ -283,6 +323,11 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
 }
 
 bool keepFileAs(const std::string& path, const std::string& keptPath, FileError& error) {
+    // Not even a folder on the way may be a link that is not followed.
+    Resolved resolved;
+    if (!resolveTarget(path, kKeeping, resolved, error)) {
+        return false;
+    }
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         error = systemError(kKeeping, {path}, errno);
