@@ -50,6 +50,7 @@ if [ ! -S "$runtime/$socket" ] || { [ "$mode" = xwayland ] && [ -z "$x_display" 
     exit 77
 fi
 
+start_session_bus
 mkdir "$work/here"
 write_tank "$work/here/pomuru.dat"
 sed -i "1s/,0\r\$/,$viewmode\r/" "$work/here/pomuru.dat"

@@ -3,21 +3,17 @@
 // second without touching the tank.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "program_on_desktop.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
-#include "support/waiting.h"
 #include "support/x_desktop.h"
 
 namespace pomuru::testing {
@@ -46,60 +42,20 @@ struct SecondStartCase {
     friend void PrintTo(const SecondStartCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// A session bus of the test's own that starts no services. A desktop session has one; without
-// it each program's toolkit (its accessibility bridge) has dbus-launch start a bus for the
-// display, which outlives the program, and where HOME is unusable (as on a package builder) every
-// later start waits 3 s in dbus-launch before it finds the first one's bus.
-constexpr const char* kBusDaemon = "/usr/bin/dbus-daemon";
-constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC
- "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=@DIR@</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
 class SecondStart : public ::testing::TestWithParam<SecondStartCase> {
   protected:
     void SetUp() override {
         if (!desktop.ready()) {
             GTEST_SKIP() << "no real X desktop here: " << desktop.whyNot();
         }
-        // The programs this test starts take their runtime folder and their session bus from the
-        // test's own environment.
+        // The programs this test starts take their runtime folder from the test's own
+        // environment; their session bus is the desktop's.
         ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-        std::string config = kBusConfig;
-        config.replace(config.find("@DIR@"), 5, runtime.path().string());
-        busFolder.write("bus.conf", config);
-        if (::access(kBusDaemon, X_OK) != 0) {
-            GTEST_SKIP() << "no " << kBusDaemon << " here";
-        }
-        bus = std::make_unique<ChildProcess>(
-            kBusDaemon,
-            std::vector<std::string>{"--nofork", "--config-file=" + busFolder.file("bus.conf"),
-                                     "--print-address=1"},
-            busFolder);
-        ASSERT_TRUE(bus->started());
-        ASSERT_TRUE(waitForText([&] { return bus->out(); }, "\n"))
-            << "the session bus did not report its address: " << bus->err();
-        const std::string out = bus->out();
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", out.substr(0, out.find('\n')).c_str(), 1);
     }
-    void TearDown() override {
-        ::unsetenv("XDG_RUNTIME_DIR");
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
+    void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
 
     XDesktop desktop;
     TempDir runtime;
-    TempDir busFolder;
-    std::unique_ptr<ChildProcess> bus;  // ended by its pid after the programs
 };
 
 TEST_P(SecondStart, RaisesTheRunningTankAndEndsWithinASecond) {

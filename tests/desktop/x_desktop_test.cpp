@@ -69,8 +69,8 @@ TEST_P(XDesktopUnder, ManagesAScreenOfTheAskedSizeAndLeavesNothingRunning) {
         // The manager announces itself on the root window.
         const std::string check = desktop.run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).out;
         EXPECT_NE(check.find("window id"), std::string::npos) << check;
-        EXPECT_EQ(desktop.busPid() > 0,
-                  GetParam() == WindowManager::Mutter || GetParam() == WindowManager::KWin);
+        // Every desktop has a session bus of its own, as a person's session does.
+        EXPECT_GT(desktop.busPid(), 0);
         started = {desktop.serverPid(), desktop.managerPid(), desktop.busPid()};
         groups = {desktop.managerPid(), desktop.busPid()};
     }

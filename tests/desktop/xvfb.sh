@@ -7,7 +7,12 @@ export LSAN_OPTIONS
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pomuru-check-XXXXXX")
 xvfb_pid=
+bus_pid=
 cleanup() {
+    if [ -n "$bus_pid" ]; then
+        kill "$bus_pid" 2>/dev/null || true
+        wait "$bus_pid" 2>/dev/null || true
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -33,6 +38,7 @@ start_xvfb() {
         if [ -s "$work/display" ]; then
             DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
             export DISPLAY
+            start_session_bus
             return 0
         fi
         kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -40,4 +46,32 @@ start_xvfb() {
     done
     echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")"
     exit 77
+}
+
+# A session bus of the check's own that starts no services, as a desktop session has one: without
+# it the program's toolkit (its accessibility bridge) has dbus-launch start a bus for the display,
+# which outlives the program. Exports DBUS_SESSION_BUS_ADDRESS; without dbus-daemon, does nothing.
+start_session_bus() {
+    command -v dbus-daemon >/dev/null || return 0
+    mkdir -p "$work/bus"
+    printf '%s\n' '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"' \
+        ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">' \
+        '<busconfig>' '  <type>session</type>' "  <listen>unix:dir=$work/bus</listen>" \
+        '  <policy context="default">' '    <allow send_destination="*" eavesdrop="true"/>' \
+        '    <allow eavesdrop="true"/>' '    <allow own="*"/>' '  </policy>' '</busconfig>' \
+        >"$work/bus/bus.conf"
+    : >"$work/bus/address"
+    dbus-daemon --nofork --config-file="$work/bus/bus.conf" --print-address=3 \
+        3>"$work/bus/address" 2>"$work/bus/log" &
+    bus_pid=$!
+    for _ in $(seq 100); do
+        if [ -s "$work/bus/address" ]; then
+            DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus/address")
+            export DBUS_SESSION_BUS_ADDRESS
+            return 0
+        fi
+        kill -0 "$bus_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "the session bus did not start: $(cat "$work/bus/log")"
 }

@@ -158,27 +158,25 @@ std::optional<int> numberAfter(const std::string& text, const std::string& label
     }
 }
 
-struct ManagerCommand {
-    std::vector<std::string> argv;
-    bool wantsBus;
-};
-
-ManagerCommand commandFor(WindowManager manager) {
+std::vector<std::string> commandFor(WindowManager manager) {
     switch (manager) {
         case WindowManager::Openbox:
-            return {{"openbox", "--sm-disable"}, false};
+            return {"openbox", "--sm-disable"};
         case WindowManager::Mutter:
-            return {{"mutter", "--x11", "--replace", "--sm-disable"}, true};
+            return {"mutter", "--x11", "--replace", "--sm-disable"};
         case WindowManager::KWin:
-            return {{"kwin_x11"}, true};
+            return {"kwin_x11"};
         case WindowManager::Xfwm4:
-            return {{"xfwm4", "--compositor=off"}, false};
+            return {"xfwm4", "--compositor=off"};
     }
-    return {{}, false};
+    return {};
 }
 
 // A session bus of the desktop's own that starts no services: nothing runs on it but what the
-// test started.
+// test started. Every desktop has one, as a person's session does: without it each program's
+// toolkit (its accessibility bridge) has dbus-launch start a bus for the display that outlives
+// the program, and where HOME is unusable (as on a package builder) every later start waits 3 s
+// in dbus-launch before it finds the first one's bus.
 constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC
  "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -231,7 +229,7 @@ const std::vector<WindowManager>& allWindowManagers() {
 }
 
 std::string managerName(WindowManager manager) {
-    return commandFor(manager).argv.front();
+    return commandFor(manager).front();
 }
 
 // Xvfb on a display number drawn at random rather than the lowest free one: a server ending on a
@@ -308,9 +306,6 @@ bool XDesktop::startServer(const std::vector<std::string>& command) {
 }
 
 bool XDesktop::startBus() {
-    if (!commandFor(manager_).wantsBus) {
-        return true;
-    }
     std::string config = kBusConfig;
     config.replace(config.find("@DIR@"), 5, home_.path().string());
     home_.write("bus.conf", config);
@@ -349,7 +344,7 @@ bool XDesktop::startManager() {
         "WAYLAND_DISPLAY",
         "SESSION_MANAGER",
     });
-    managerPid_ = spawn(commandFor(manager_).argv, env, -1, home_.file("manager.log"), -1, true);
+    managerPid_ = spawn(commandFor(manager_), env, -1, home_.file("manager.log"), -1, true);
     if (managerPid_ < 0) {
         whyNot_ = name + " cannot be started (is it installed?)";
         return false;
