@@ -1,8 +1,9 @@
 // Time trials of what reaches the screen: one tick's update of the ball, a full repaint of the
 // tank, and start-up to the first painted frame, in the normal view and in special mode on a
 // 3840 x 2160 screen, on Qt's offscreen platform, or on an X server with the program's own Qt
-// settings. On X a full repaint ends when the server has carried it out, since most of its work is
-// the server's; a tick's few hundred bytes are the program's part.
+// settings; and the resident memory of a frame with a ball of a normal and of a huge size. On X a
+// full repaint ends when the server has carried it out, since most of its work is the server's; a
+// tick's few hundred bytes are the program's part.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -54,9 +56,21 @@ class PaintCounter : public QObject {
     }
 };
 
+// A ball of `size` twips centred on the main view, as a hand-edited file may hold it.
+std::string ballTankFile(int size) {
+    const int corner = 2000 - size / 2;
+    std::string text = std::to_string(size) + ",0,0," + std::to_string(corner) + "," +
+                       std::to_string(corner) + ",0,0,0,#TRUE#,#TRUE#,0\r\n";
+    for (int i = 0; i < kItemSlots; ++i) {
+        text += "0,0,0\r\n";
+    }
+    return text;
+}
+
 struct Tank {
-    explicit Tank(int viewMode) {
-        dir.write("pomuru.dat", fullTankFile(viewMode));
+    explicit Tank(int viewMode) : Tank(fullTankFile(viewMode)) {}
+    explicit Tank(const std::string& file) {
+        dir.write("pomuru.dat", file);
         form1 = std::make_unique<ui::Form1>(toolkit, dir.file("pomuru.dat"));
         form1->Form_Load();
         form1->Show();
@@ -120,6 +134,44 @@ BENCHMARK(BM_StartUpToFirstFrame)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// A line of /proc/self/status in MiB ("VmHWM", "VmRSS").
+double statusMiB(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name + ":")) {
+            return std::stod(line.substr(name.size() + 1)) / 1024;  // in kB
+        }
+    }
+    return -1;
+}
+
+// The resident memory of drawing the ball of the size given (twips) over the normal view: the
+// ball moves a pixel each frame, so the part of it the view shows is drawn again each time. The
+// peak is counted from the start of the row where the kernel lets it be reset, else from the
+// process's start.
+void BM_BallSizeFrame(benchmark::State& bench) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = statusMiB("VmRSS");
+    Tank tank(ballTankFile(static_cast<int>(bench.range(0))));
+    platform::Shape& ball = *tank.form1->pomuru;
+    const float start = ball.Left();
+    int step = 0;
+    for (auto _ : bench) {
+        ball.setLeft(start +
+                     static_cast<float>(tank.toolkit.screen().TwipsPerPixelX * (step++ % 8)));
+        paintPending();
+    }
+    bench.counters["VmHWM_MiB"] = statusMiB("VmHWM");
+    bench.counters["VmRSS_MiB"] = statusMiB("VmRSS");
+    bench.counters["VmRSS_before_MiB"] = before;
+}
+BENCHMARK(BM_BallSizeFrame)
+    ->ArgName("ballsize")
+    ->Arg(200)
+    ->Arg(450000)
+    ->Arg(-1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -148,8 +148,9 @@ ShapeBox miniBall(const TankState& state) {
     mini.Top = toSingle(state.posy / state.ratio);
     mini.Width = toSingle(size);
     mini.Height = toSingle(size);
-    // Too small to see: it grows right and down from its corner.
-    if (size < kMiniBallLeastSize) {
+    // Too small to see: it grows right and down from its corner. A ball of no size, or of a
+    // negative one, keeps its size, which the view does not draw, as the main view does not.
+    if (size > 0 && size < kMiniBallLeastSize) {
         mini.Width = kMiniBallLeastSize;
         mini.Height = kMiniBallLeastSize;
     }

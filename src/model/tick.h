@@ -52,7 +52,8 @@ class TickRunner {
     std::optional<CompactItems> items_;
 };
 
-// The mini view's ball after a tick: the main ball divided by ratio, at least 80 twips across.
+// The mini view's ball after a tick: the main ball divided by ratio, at least 80 twips across
+// unless its size is zero or less.
 ShapeBox miniBall(const TankState& state);
 
 }  // namespace pomuru

@@ -17,6 +17,7 @@ class Shape {
   public:
     virtual ~Shape() = default;
     // Position and size in the surface's twips; a change repaints only the old and new rectangles.
+    // A width or height of zero or less shows nothing.
     virtual ShapeBox box() const = 0;
     virtual void setBox(const ShapeBox& box) = 0;
     virtual bool Visible() const = 0;

@@ -261,14 +261,22 @@ TEST_P(Tick, StandardPresetCountsOnlyAMoveInThePreviousTick) {
     EXPECT_EQ(t.state.growth, 100);
 }
 
-TEST(MiniBall, DividedByRatioAtLeast80Across) {
+TEST(MiniBall, DividedByRatioAtLeast80AcrossUnlessOfNoSize) {
     struct Case {
         double size, ratio;
         ShapeBox want;
     };
     const std::vector<Case> cases = {
-        {200, 4, {250, 500, 80, 80}}, {400, 4, {250, 500, 100, 100}},  {319, 4, {250, 500, 80, 80}},
-        {320, 4, {250, 500, 80, 80}}, {330, 2, {500, 1000, 165, 165}},
+        {200, 4, {250, 500, 80, 80}},
+        {400, 4, {250, 500, 100, 100}},
+        {319, 4, {250, 500, 80, 80}},
+        {320, 4, {250, 500, 80, 80}},
+        {330, 2, {500, 1000, 165, 165}},
+        // A ball of no size or a negative one keeps it: neither view draws it.
+        {0, 4, {250, 500, 0, 0}},
+        {-1, 4, {250, 500, -0.25, -0.25}},
+        {-1000000, 4, {250, 500, -250000, -250000}},
+        {450000, 4, {250, 500, 112500, 112500}},
     };
     for (const Case& c : cases) {
         TankState s;

@@ -161,5 +161,56 @@ TEST_F(ScaledScreen, ToolbarPictureIsEnlargedPixelByPixel) {
     }
 }
 
+// A ball tens of thousands of pixels across, as a hand-edited tank file makes it, is drawn on a
+// scaled view where its device pixels' centres lie inside it; one of a negative size not at all.
+TEST_F(ScaledScreen, AHugeBallCoversTheViewByDevicePixelsAndANegativeOneNothing) {
+    constexpr double kTpp = 15;
+    SurfaceStyle style;
+    style.backColour = RGB(192, 255, 255);
+    style.border = SurfaceBorder::None;
+    auto& view = dynamic_cast<QtSurface&>(window->addSurface(0, 0, 271 * kTpp, 180 * kTpp, style));
+    Shape& ball =
+        view.addShape(ShapeStyle{true, RGB(0, 192, 0), RGB(0, 255, 0), 2}, ShapeBox{}, true);
+    const QRgb fill = qRgb(0, 192, 0);
+    struct Case {
+        const char* name;
+        double left, top, size;  // logical pixels
+        bool fill, water;        // which of them the view must show
+    };
+    const Case cases[] = {
+        {"its edge across the view", 100, 90 - 15000, 30000, true, true},
+        {"the view inside it", 135 - 33333, 90 - 33333, 66667, true, false},
+        {"negative", 100, 90, -66667, false, true},
+    };
+    for (const Case& c : cases) {
+        ball.setBox(ShapeBox{static_cast<float>(c.left * kTpp), static_cast<float>(c.top * kTpp),
+                             static_cast<float>(c.size * kTpp), static_cast<float>(c.size * kTpp)});
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(std::lround(271 * scale), std::lround(180 * scale)));
+        const double r = c.size / 2;
+        int fills = 0;
+        int waters = 0;
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                // In logical pixels, where the ball's box is given.
+                const double d =
+                    std::hypot((x + 0.5) / scale - (c.left + r), (y + 0.5) / scale - (c.top + r));
+                const QRgb pixel = shown.pixel(x, y);
+                if (c.size <= 0 || d > r + 1.5) {
+                    wrong += pixel != kWater;
+                    waters += pixel == kWater;
+                } else if (d < r - 2 - 1.5) {
+                    wrong += pixel != fill;
+                    fills += pixel == fill;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name;
+        EXPECT_EQ(fills > 0, c.fill) << c.name;
+        EXPECT_EQ(waters > 0, c.water) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace pomuru::platform

@@ -329,7 +329,12 @@ Shape& QtSurface::addShape(const ShapeStyle& style, const ShapeBox& box, bool vi
     return *shapes_.back();
 }
 
+// A box of no width or height, or a negative one, covers no pixel: its edges are not taken in
+// either order as a filled box's are, so a ball whose size a tank file makes negative is not drawn.
 QRect QtSurface::shapePixels(const ShapeBox& box) const {
+    if (!(box.Width > 0) || !(box.Height > 0)) {
+        return QRect();
+    }
     const PixelSpan columns =
         coveredPixels(box.Left, double{box.Left} + box.Width, program_->twipsPerPixelX());
     const PixelSpan rows =

@@ -9,8 +9,8 @@
 // Pixel coverage: a filled box from (x1, y1) to (x2, y2), corners in either order, covers pixel
 // column i when x1 <= (i + 0.5) * twips-per-pixel < x2, and row j alike: the pixels whose centres
 // lie in the box. Two boxes that share an edge thus never overlap nor leave a gap. PaintPicture's
-// destination and a shape's box cover pixels by the same rule. On a scaled screen the rule applies
-// to device pixels.
+// destination and a shape's box cover pixels by the same rule, but a shape's box of no width or
+// height, or a negative one, covers none. On a scaled screen the rule applies to device pixels.
 #pragma once
 
 #include <QImage>
