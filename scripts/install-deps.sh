@@ -27,8 +27,9 @@ package_packages=(
 # xfwm4 for XFCE) and the session bus two of them want, the tools that drive and look at windows,
 # Xorg with its dummy video driver for two monitors, a session manager (xsm) and the ICE key tool
 # it runs, a Wayland compositor, man and the locales it reads the manual pages in, the checkers of
-# the desktop entry, the AppStream metainfo (and its composer) and the package, and two more
-# Japanese gothics every text is fitted under.
+# the desktop entry, the AppStream metainfo (and its composer) and the package, two more
+# Japanese gothics every text is fitted under, and the accessibility bus with a client that reads
+# the windows as a screen reader does.
 test_packages=(
     libbenchmark-dev file
     xvfb openbox mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon dbus-x11
@@ -37,6 +38,7 @@ test_packages=(
     man-db locales
     desktop-file-utils appstream appstream-util appstream-compose lintian
     fonts-noto-cjk fonts-vlgothic
+    at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 # The locales the tests read and run in (with --test).

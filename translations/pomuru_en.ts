@@ -455,5 +455,113 @@ The tank is kept in the file pomuru.dat in the working directory.
         <source>ぽむるデータファイルはリンクですが、その先の水槽ではないファイルや他のユーザーのリンクには書き込みません。</source>
         <translation>The pomuru data file is a link, and pomuru does not write through it to a file that is not a tank, nor through another user&apos;s link.</translation>
     </message>
+    <message>
+        <source>画面（X サーバーか Wayland のコンポジター）との接続が切れたので、水槽を保存して終わります</source>
+        <translation>the connection to the display (the X server or the Wayland compositor) is lost: the tank is stored and pomuru ends</translation>
+    </message>
+    <message>
+        <source>肥料をやる</source>
+        <translation>Add fertilizer</translation>
+    </message>
+    <message>
+        <source>肥料を10増やします（100まで）</source>
+        <translation>Adds 10 to the fertilizer, up to 100</translation>
+    </message>
+    <message>
+        <source>水を換える</source>
+        <translation>Change the water</translation>
+    </message>
+    <message>
+        <source>汚れと肥料が半分になります</source>
+        <translation>Halves the dirt and the fertilizer</translation>
+    </message>
+    <message>
+        <source>右へ流す水流機を置く</source>
+        <translation>Place a flow machine pushing right</translation>
+    </message>
+    <message>
+        <source>下へ流す水流機を置く</source>
+        <translation>Place a flow machine pushing down</translation>
+    </message>
+    <message>
+        <source>左へ流す水流機を置く</source>
+        <translation>Place a flow machine pushing left</translation>
+    </message>
+    <message>
+        <source>上へ流す水流機を置く</source>
+        <translation>Place a flow machine pushing up</translation>
+    </message>
+    <message>
+        <source>緑の水草を置く</source>
+        <translation>Place a green water plant</translation>
+    </message>
+    <message>
+        <source>赤の水草を置く</source>
+        <translation>Place a red water plant</translation>
+    </message>
+    <message>
+        <source>水平台を置く</source>
+        <translation>Place a platform</translation>
+    </message>
+    <message>
+        <source>石を置く</source>
+        <translation>Place a stone</translation>
+    </message>
+    <message>
+        <source>押してから水槽をクリックすると、そこに置きます</source>
+        <translation>Press it, then click in the tank to place the item there</translation>
+    </message>
+    <message>
+        <source>水流機とアイテムアイコンの表示を切り替える</source>
+        <translation>Show or hide the flow machines and item icons</translation>
+    </message>
+    <message>
+        <source>隠れている水流機は拾えません</source>
+        <translation>A hidden flow machine cannot be picked up</translation>
+    </message>
+    <message>
+        <source>水槽</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>クリックすると、ツールバーで選んだアイテムをそこに置きます。置いたアイテムは左クリックで拾い、右クリックで消せます。</source>
+        <translation>Click to place the item chosen on the toolbar. Left-click an item to pick it up, right-click it to delete it.</translation>
+    </message>
+    <message>
+        <source>ぽむるの小窓</source>
+        <translation>pomuru mini window</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで元の窓に戻ります。右クリックでメニューが開きます。</source>
+        <translation>Double-click to go back to the tank window. Right-click for the menu.</translation>
+    </message>
+    <message>
+        <source>肥料の量</source>
+        <translation>Fertilizer level</translation>
+    </message>
+    <message>
+        <source>棒が長いほど肥料が多い</source>
+        <translation>The longer the bar, the more fertilizer</translation>
+    </message>
+    <message>
+        <source>汚れの量</source>
+        <translation>Dirt level</translation>
+    </message>
+    <message>
+        <source>棒が長いほど水が汚れている</source>
+        <translation>The longer the bar, the dirtier the water</translation>
+    </message>
+    <message>
+        <source>成長の速さ</source>
+        <translation>Growth speed</translation>
+    </message>
+    <message>
+        <source>棒が長いほど早く育つ</source>
+        <translation>The longer the bar, the faster the ball grows</translation>
+    </message>
+    <message>
+        <source>ぽむるのアイコン</source>
+        <translation>pomuru icon</translation>
+    </message>
 </context>
 </TS>

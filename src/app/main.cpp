@@ -12,6 +12,7 @@
 
 #include "command_line.h"
 #include "display_choice.h"
+#include "display_loss.h"
 #include "end_signals.h"
 #include "language_choice.h"
 #include "platform/problem_log.h"
@@ -21,6 +22,7 @@
 #include "program_texts.h"
 #include "qt_defaults.h"
 #include "session.h"
+#include "standard_streams.h"
 #include "tank_forwarding.h"
 #include "tick_log.h"
 #include "ui/form1.h"
@@ -75,6 +77,11 @@ int answerCommandLine(const pomuru::app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any descriptor is opened, which would otherwise take a closed one's number: the X
+    // connection on 2 would take the first log line as a request and hang, the end-signal pipe on
+    // 1 and 2 would read it as an end signal. Where even /dev/null cannot be opened there is
+    // nowhere to say so.
+    static_cast<void>(pomuru::app::openStandardStreams());
     // A log line to a standard error whose reader has gone fails quietly instead of ending the
     // program before it stores the tank.
     std::signal(SIGPIPE, SIG_IGN);
@@ -151,9 +158,17 @@ int main(int argc, char** argv) {
         forwarding.listen(pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, true),
                           [&form1] { form1.bringForward(); });
     };
+    // Worded now: the line is said while the process is being ended, with no toolkit to ask.
+    pomuru::app::storeWhenTheDisplayGoes(
+        [&form1, stored = shownUtf8(pomuru::app::text::kDisplayGoneTankStored)] {
+            if (form1.storeWithoutToolkit().value_or(false)) {
+                tell(stored);
+            }
+        });
     form1.Form_Load();
     form1.Show();
     const int status = QApplication::exec();
+    pomuru::app::endsItsOwnWay();
     ticks.write();
     return status;
 }

@@ -58,6 +58,10 @@ inline constexpr std::string_view kWaylandUnreachable = POMURU_TEXT(
     "pomuru",
     "Wayland のコンポジター %1 に接続できません。pomuru はデスクトップのセッションから起動して"
     "ください。");
+// Said as the program ends because the X server or the Wayland compositor went away.
+inline constexpr std::string_view kDisplayGoneTankStored = POMURU_TEXT(
+    "pomuru",
+    "画面（X サーバーか Wayland のコンポジター）との接続が切れたので、水槽を保存して終わります");
 inline constexpr std::string_view kNoJapaneseFont = POMURU_TEXT(
     "pomuru",
     "日本語のフォントが見つかりません: 文字が四角で表示されます。fonts-ipafont-gothic などの日本語"

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "platform/colour.h"
+#include "platform/described.h"
 
 namespace pomuru::platform {
 
-class PictureButton {
+class PictureButton : public Described {
   public:
     virtual ~PictureButton() = default;
     virtual bool Enabled() const = 0;
@@ -36,7 +37,7 @@ class Label {
 };
 
 // A borderless picture box that sizes itself to its picture.
-class ImageBox {
+class ImageBox : public Described {
   public:
     virtual ~ImageBox() = default;
     virtual double Top() const = 0;

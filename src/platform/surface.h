@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/colour.h"
+#include "platform/described.h"
 #include "platform/font.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
@@ -31,7 +32,7 @@ inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 inline constexpr int kFurtherButton = 8;
 
-class Surface {
+class Surface : public Described {
   public:
     virtual ~Surface() = default;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/controls.h"
+#include "platform/described.h"
 #include "platform/font.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
@@ -27,7 +28,7 @@ struct WindowStyle {
     bool showInTaskbar = true;
 };
 
-class Window {
+class Window : public Described {
   public:
     virtual ~Window() = default;
 

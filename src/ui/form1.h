@@ -4,12 +4,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/random_source.h"
 #include "model/speed_presets.h"
 #include "model/tank_state.h"
+#include "persist/datafile.h"
 #include "platform/tank_lock.h"
 #include "platform/text_file.h"
 #include "platform/toolkit.h"
@@ -47,6 +49,12 @@ class Form1 {
     // Stores the tank as the end does, without ending and without a word on success; changes
     // nothing in the tank, the timers or the windows.
     void autosave();
+    // The last store, for an end the toolkit makes by itself (the display has gone): the tank
+    // record with the ball and the display toggles as the last tick or command left them, through
+    // the file layer alone, with no call on the toolkit. Only while this program holds the tank,
+    // start-up has finished and no ending has begun, and it then counts as the ending; whether it
+    // stored (a failure is logged as the end's is), or nullopt where it may not store.
+    std::optional<bool> storeWithoutToolkit();
     // Asked when another program holds this tank, with the tank folder's id
     // (TankLock::tankFolderId); whether that one was brought forward, so that this one ends
     // quietly instead of saying the tank is in use.
@@ -166,6 +174,10 @@ class Form1 {
     std::vector<platform::Sentence> keepUnreadableFile();
     void startAutosave();
     bool storeTank(platform::FileError& error);
+    // What the tank file keeps of the window (the ball's place, the display toggles), read from
+    // the toolkit into shownView_.
+    void noteView();
+    bool writeTank(platform::FileError& error);
     void storeAndEnd(bool someoneWatches);
     void mouseDownOnItems(int button, double x, double y);
     void releaseBubbleFromBall(double x, double y);
@@ -184,6 +196,8 @@ class Form1 {
     bool unreadableFileStays_ = false;
     bool loaded_ = false;  // start-up has finished: the tank is whole and may be stored
     bool ending_ = false;  // from the end's first step on, also while its message box waits
+    // The view as last noted: the store that may not call the toolkit writes this.
+    persist::HeldView shownView_;
     int cutShortStatus_ = kTankNotStored;  // the exit status of an ending that stores nothing
     std::unique_ptr<platform::Timer> autosaveTimer_;
 };

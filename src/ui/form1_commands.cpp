@@ -49,11 +49,13 @@ void Form1::suiryu_Click() {
     menu.suiryu->setChecked(checked);
     form4().menu.suiryu->setChecked(checked);
     display();
+    noteView();
 }
 
 void Form1::Item_Click() {
     menu.Item->setChecked(!menu.Item->Checked());
     display();
+    noteView();
 }
 
 void Form1::suiryuon_Click() {

@@ -40,22 +40,27 @@ void Form1::buildLayout() {
     hiryobutton =
         &window->addPictureButton(0, 0, kToolbarButtonWidth, kToolbarButtonHeight, *hiryoPicture);
     hiryobutton->onClick = [this] { hiryobutton_Click(); };
+    hiryobutton->describe(text::kHiryoButton, text::kHiryoButtonAbout);
     auto mizukaePicture = toolkit_.loadPicture("mizukae.bmp");
     mizukaebutton = &window->addPictureButton(kToolbarButtonStep, 0, kToolbarButtonWidth,
                                               kToolbarButtonHeight, *mizukaePicture);
     mizukaebutton->onClick = [this] { mizukaebutton_Click(); };
+    mizukaebutton->describe(text::kMizukaeButton, text::kMizukaeButtonAbout);
     for (int index = 0; index < static_cast<int>(kItemKinds.size()); ++index) {
-        auto picture = toolkit_.loadPicture(
-            std::string(kItemKinds[static_cast<std::size_t>(index)].toolbarPicture));
+        const ItemKind& kind = kItemKinds[static_cast<std::size_t>(index)];
+        auto picture = toolkit_.loadPicture(std::string(kind.toolbarPicture));
         suiryuki[index] =
             &window->addPictureButton(kFirstItemButtonLeft + kToolbarButtonStep * index, 0,
                                       kToolbarButtonWidth, kToolbarButtonHeight, *picture);
         suiryuki[index]->onClick = [this, index] { suiryuki_Click(index); };
+        suiryuki[index]->describe(text::kItemButtons[static_cast<std::size_t>(kind.kind)],
+                                  text::kItemButtonAbout);
     }
     auto suiryuonPicture = toolkit_.loadPicture("suiryuon.bmp");
     suiryuon = &window->addPictureButton(kMarkerToggleLeft, 0, kToolbarButtonWidth,
                                          kToolbarButtonHeight, *suiryuonPicture);
     suiryuon->onClick = [this] { suiryuon_Click(); };
+    suiryuon->describe(text::kSuiryuonButton, text::kSuiryuonButtonAbout);
 
     platform::SurfaceStyle view;
     view.backColour = render::kWaterColour;
@@ -63,6 +68,7 @@ void Form1::buildLayout() {
     Picture1 =
         &window->addSurface(kMainViewLeft, kMainViewTop, kMainViewWidth, kMainViewHeight, view);
     Picture1->setFont(render::tankFont());
+    Picture1->describe(text::kTankView, text::kTankViewAbout);
     Picture1->onMouseDown = [this](int button, int shift, double x, double y) {
         Picture1_MouseDown(button, shift, x, y);
     };

@@ -50,6 +50,7 @@ void Form1::Form_Load() {
     state_.holditem = 0;
     nameItemKinds(state_, text::kItemNames);
     display();
+    noteView();
     loaded_ = true;
     startAutosave();
 }
@@ -180,6 +181,7 @@ void Form1::initial_Click() {
         pomuru->setBox(ball);
     }
     display();
+    noteView();
 }
 
 void Form1::finish_Click() {
@@ -190,9 +192,17 @@ void Form1::finishUnattended() {
     storeAndEnd(false);
 }
 
-bool Form1::storeTank(platform::FileError& error) {
+void Form1::noteView() {
     const ShapeBox ball = pomuru->box();
-    const persist::HeldView view{ball.Left, ball.Top, menu.suiryu->Checked(), menu.Item->Checked()};
+    shownView_ = {ball.Left, ball.Top, menu.suiryu->Checked(), menu.Item->Checked()};
+}
+
+bool Form1::storeTank(platform::FileError& error) {
+    noteView();
+    return writeTank(error);
+}
+
+bool Form1::writeTank(platform::FileError& error) {
     // The old file is replaced only once the new one is safely on disk; an unreadable one that
     // could not be set aside only stops counting once someone has moved it away. A link is
     // written through only to a tank: one aimed at any other file would have it replaced.
@@ -205,7 +215,7 @@ bool Form1::storeTank(platform::FileError& error) {
                 scratch, held);
         }};
     const bool stored = platform::replaceFileSafely(
-        dataFilePath_, persist::writeTankFile(state_, view), error,
+        dataFilePath_, persist::writeTankFile(state_, shownView_), error,
         unreadableFileStays_ ? platform::Overwrite::Never : platform::Overwrite::Allowed, toATank);
     if (stored) {
         unreadableFileStays_ = false;
@@ -237,6 +247,23 @@ void Form1::storeAndEnd(bool someoneWatches) {
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
     }
     toolkit_.endProgram(kTankNotStored);
+}
+
+std::optional<bool> Form1::storeWithoutToolkit() {
+    // A program that does not hold the tank would write its own over the holder's; one whose
+    // lock could not be made at all is told so at start and ends the usual way only.
+    if (ending_ || !loaded_ || tankLock_.state() != platform::TankLock::State::Held) {
+        return std::nullopt;
+    }
+    ending_ = true;
+    platform::FileError error;
+    const bool stored = writeTank(error);
+    tankLock_.release();
+    if (!stored) {
+        platform::logProblemToSystem(
+            platform::Sentence{text::kLogNotStored, {platform::worded(error.said)}});
+    }
+    return stored;
 }
 
 void Form1::bringForward() {

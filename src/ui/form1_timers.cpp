@@ -18,6 +18,7 @@ void Form1::Timer1_Timer() {
         Timer2->setEnabled(true);
     }
     form4().pomuru->setBox(miniBall(state_));
+    noteView();
     // Ticking on would change nothing until a handler changes the tank, and any handler wakes
     // the timer before it runs.
     if (outcome.changedNothing) {

@@ -31,6 +31,9 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     Picture1 = &window->addSurface(1080, 120, 2895, 255, bar);
     Picture2 = &window->addSurface(1080, 480, 2895, 255, bar);
     Picture3 = &window->addSurface(1080, 840, 2895, 255, bar);
+    Picture1->describe(text::kFertilizerBar, text::kFertilizerBarAbout);
+    Picture2->describe(text::kDirtBar, text::kDirtBarAbout);
+    Picture3->describe(text::kGrowthBar, text::kGrowthBarAbout);
 
     Command1 = &window->addCommandButton(2760, 1200, 1095, 375, text::kBack, false, false);
     Command1->onClick = [this] { Command1_Click(); };

@@ -16,11 +16,13 @@ Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
         platform::WindowStyle{platform::BorderStyle::FixedToolWindow, false, false, false});
     window->setCaption(text::kForm4Caption);
     window->setClientSize(1080, kMiniViewSize);
+    window->describe(text::kMiniWindow, {});
 
     platform::SurfaceStyle view;
     view.backColour = render::kWaterColour;
     view.autoRedraw = true;
     Picture1 = &window->addSurface(0, 0, kMiniViewSize, kMiniViewSize, view);
+    Picture1->describe(text::kTankView, text::kMiniViewAbout);
     pomuru = &Picture1->addShape(
         platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 1},
         ShapeBox{240, 480, 135, 135}, true);

@@ -35,6 +35,7 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     window->setTop(screen.Top + (screen.Height - window->Height()) / 2);
 
     picIcon = &window->addImageBox(240, 240, *icon_);
+    picIcon->describe(text::kAboutIcon, {});
     const platform::FontSpec font{"IPAPGothic", 9};
     // The English name needs a little more room than the kana; the version label's width.
     const double titleWidth = toolkit.language() == platform::Language::English ? 885 : 645;

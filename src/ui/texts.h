@@ -166,6 +166,50 @@ inline constexpr std::string_view kLabelGrowth = POMURU_TEXT("pomuru", "成長�
 inline constexpr std::string_view kBack = POMURU_TEXT("pomuru", "戻る");
 inline constexpr std::string_view kLabelFont = "ＭＳ Ｐゴシック";
 
+// What a screen reader calls the controls whose face has no words, with what each does where the
+// name alone leaves a newcomer guessing; the toolbar shows each button's name as its tooltip.
+inline constexpr std::string_view kHiryoButton = POMURU_TEXT("pomuru", "肥料をやる");
+inline constexpr std::string_view kHiryoButtonAbout =
+    POMURU_TEXT("pomuru", "肥料を10増やします（100まで）");
+inline constexpr std::string_view kMizukaeButton = POMURU_TEXT("pomuru", "水を換える");
+inline constexpr std::string_view kMizukaeButtonAbout =
+    POMURU_TEXT("pomuru", "汚れと肥料が半分になります");
+// The item buttons, by kind; empty for no kind.
+inline constexpr std::array<std::string_view, kStone + 1> kItemButtons = {
+    "",
+    POMURU_TEXT("pomuru", "右へ流す水流機を置く"),
+    POMURU_TEXT("pomuru", "下へ流す水流機を置く"),
+    POMURU_TEXT("pomuru", "左へ流す水流機を置く"),
+    POMURU_TEXT("pomuru", "上へ流す水流機を置く"),
+    POMURU_TEXT("pomuru", "緑の水草を置く"),
+    POMURU_TEXT("pomuru", "赤の水草を置く"),
+    POMURU_TEXT("pomuru", "水平台を置く"),
+    POMURU_TEXT("pomuru", "石を置く"),
+};
+inline constexpr std::string_view kItemButtonAbout =
+    POMURU_TEXT("pomuru", "押してから水槽をクリックすると、そこに置きます");
+inline constexpr std::string_view kSuiryuonButton =
+    POMURU_TEXT("pomuru", "水流機とアイテムアイコンの表示を切り替える");
+inline constexpr std::string_view kSuiryuonButtonAbout =
+    POMURU_TEXT("pomuru", "隠れている水流機は拾えません");
+inline constexpr std::string_view kTankView = POMURU_TEXT("pomuru", "水槽");
+inline constexpr std::string_view kTankViewAbout =
+    POMURU_TEXT("pomuru",
+                "クリックすると、ツールバーで選んだアイテムをそこに置きます。置いたアイテムは左ク"
+                "リックで拾い、右クリックで消せます。");
+inline constexpr std::string_view kMiniWindow = POMURU_TEXT("pomuru", "ぽむるの小窓");
+inline constexpr std::string_view kMiniViewAbout =
+    POMURU_TEXT("pomuru", "ダブルクリックで元の窓に戻ります。右クリックでメニューが開きます。");
+inline constexpr std::string_view kFertilizerBar = POMURU_TEXT("pomuru", "肥料の量");
+inline constexpr std::string_view kFertilizerBarAbout =
+    POMURU_TEXT("pomuru", "棒が長いほど肥料が多い");
+inline constexpr std::string_view kDirtBar = POMURU_TEXT("pomuru", "汚れの量");
+inline constexpr std::string_view kDirtBarAbout =
+    POMURU_TEXT("pomuru", "棒が長いほど水が汚れている");
+inline constexpr std::string_view kGrowthBar = POMURU_TEXT("pomuru", "成長の速さ");
+inline constexpr std::string_view kGrowthBarAbout = POMURU_TEXT("pomuru", "棒が長いほど早く育つ");
+inline constexpr std::string_view kAboutIcon = POMURU_TEXT("pomuru", "ぽむるのアイコン");
+
 // About window.
 inline constexpr std::string_view kAboutCaption = POMURU_TEXT("pomuru", "ﾊﾞｰｼﾞｮﾝ情報");
 inline constexpr std::string_view kAboutTitle = POMURU_TEXT("pomuru", "ぽむる");

@@ -1,6 +1,7 @@
 // The real program never loses a tank: not to a second program in the folder however the folder
 // is made, a file that is not a file, an oversized or unreadable file, a folder it may not write,
-// a read-only tank, a standard error nobody reads, a crash in a save, or a SIGKILL.
+// a read-only tank, a standard error nobody reads or closed standard streams, a crash in a save,
+// or a SIGKILL.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -29,6 +30,8 @@ constexpr const char* kEnglish = "LANGUAGE=en";
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr const char* kFlock = "/usr/bin/flock";
 constexpr std::size_t kHugeTail = 20 * 1024 * 1024;
+// The line of a store as the display goes away.
+constexpr const char* kDisplayGone = "connection to the display";
 
 std::string tankLineOf(const std::string& file) {
     return file.substr(0, file.find("\r\n"));
@@ -57,6 +60,8 @@ struct TankCase {
     std::function<void(const TempDir&, const std::string& err)> check;
     SecondStart second = {};
     bool errorToAGonePipe = false;  // standard error a pipe nobody reads
+    // Started by the shell with these of its standard streams closed ("2>&-"); null: none.
+    const char* closedStreams = nullptr;
     friend void PrintTo(const TankCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -84,6 +89,14 @@ std::vector<std::string> namesStartingWith(const fs::path& folder, const std::st
 // A valid tank with the ball at 400, and nothing else in the folder.
 std::string plainTank(const TempDir& dir) {
     dir.write("pomuru.dat", tankWithBallAt(400));
+    return "";
+}
+
+// A valid tank with the ball at 400 and what an interrupted save left beside it, whose removal is
+// said on standard error at start-up.
+std::string tankAndLeftover(const TempDir& dir) {
+    dir.write("pomuru.dat", tankWithBallAt(400));
+    dir.write("pomuru.dat.saving-Ab3dE9", tankWithBallAt(300));
     return "";
 }
 
@@ -286,6 +299,31 @@ const TankCase kCases[] = {
      },
      {},
      true},
+    // The first line on standard error, the leftover's removal, comes before the first tick.
+    {"StandardErrorClosed",
+     tankAndLeftover,
+     false,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string&) {
+         storedTickedTankAndNoLockFile(dir, "");
+         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
+     },
+     {},
+     false,
+     "2>&-"},
+    {"AllStandardStreamsClosed",
+     tankAndLeftover,
+     false,
+     nullptr,
+     0,
+     [](const TempDir& dir, const std::string&) {
+         storedTickedTankAndNoLockFile(dir, "");
+         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
+     },
+     {},
+     false,
+     "<&- >&- 2>&-"},
     {"SecondProgramRefused",
      plainTank,
      false,
@@ -431,9 +469,14 @@ struct Launch {
     std::vector<std::string> args;
 };
 
-Launch launch(bool dropRights, const std::vector<std::string>& programArgs) {
+Launch launch(bool dropRights, const std::vector<std::string>& programArgs,
+              const char* closedStreams = nullptr) {
     Launch l{programPath(), programArgs};
-    if (dropRights) {
+    if (closedStreams != nullptr) {
+        l.program = "/bin/sh";
+        l.args = {"-c", std::string("exec \"$0\" \"$@\" ") + closedStreams, programPath()};
+        l.args.insert(l.args.end(), programArgs.begin(), programArgs.end());
+    } else if (dropRights) {
         l.program = kSetpriv;
         l.args = {"--reuid=" + std::to_string(kUnprivilegedUser),
                   "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", programPath()};
@@ -456,7 +499,7 @@ TEST_P(TankFile, IsNeverLostAndTheEndNeverHangs) {
     std::vector<std::string> environment = tickedEnvironment(logs);
     // Stored often, so that a second program comes after the first has replaced the file.
     environment.push_back("POMURU_AUTOSAVE_MS=20");
-    const Launch first = launch(dropRights, {});
+    const Launch first = launch(dropRights, {}, c.closedStreams);
     ChildProcess program(first.program, first.args, dir, environment, c.errorToAGonePipe);
     ASSERT_TRUE(program.started());
     if (c.shownOnStart != nullptr) {
@@ -487,12 +530,15 @@ TEST_P(TankFile, IsNeverLostAndTheEndNeverHangs) {
             other.signal(SIGTERM);  // it waits in its box
             EXPECT_EQ(other.wait(5), c.second.status) << other.err();
         }
+        EXPECT_FALSE(has(other.err(), kDisplayGone)) << other.err();
         EXPECT_TRUE(program.running()) << "the first one ended: " << program.err();
     }
     program.signal(SIGTERM);
     const int status = program.wait(2);
     EXPECT_FALSE(program.timedOut()) << "still running 2 s after SIGTERM";
     EXPECT_EQ(status, c.status) << program.err();
+    // Its own end, however it went, is no lost display: nothing is stored after it.
+    EXPECT_FALSE(has(program.err(), kDisplayGone)) << program.err();
     c.check(dir, program.err());
 }
 

@@ -3,7 +3,9 @@
 # With Xwayland it must use the X server (its window shows there); without, it must run on
 # Wayland, say so once on standard error, and still tick and store its tank on SIGTERM. A tank
 # stored in pocket mode (xwayland-pocket) starts with both the tank and the mini window shown.
-# Usage: check_wayland.sh PROGRAM xwayland|xwayland-pocket|wayland
+# With wayland-gone the compositor is killed under the sinking ball instead, as a logout may end
+# it: the program must store the tank itself, say so once and end with Qt's status 1.
+# Usage: check_wayland.sh PROGRAM xwayland|xwayland-pocket|wayland|wayland-gone
 set -euo pipefail
 # The windows are found by their Japanese titles.
 export LANGUAGE=ja
@@ -13,6 +15,11 @@ viewmode=0
 if [ "$mode" = xwayland-pocket ]; then
     mode=xwayland
     viewmode=1
+fi
+gone=0
+if [ "$mode" = wayland-gone ]; then
+    mode=wayland
+    gone=1
 fi
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/run_installed.sh"
@@ -94,10 +101,24 @@ else
     wait_for_first_tick 20 || ended "it did not tick on Wayland"
     kill -0 "$pid" 2>/dev/null || ended "it did not keep running on Wayland"
 fi
-kill -TERM "$pid"
+if [ "$gone" -eq 1 ]; then
+    kill -KILL "$weston_pid"
+    wait "$weston_pid" 2>/dev/null || true
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && ended "still running 10 s after the compositor went"
+    expected=1
+    how="after the compositor went"
+else
+    kill -TERM "$pid"
+    expected=0
+    how="on SIGTERM"
+fi
 status=0
 wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "ended with $status on SIGTERM: $(cat "$work/run.err")"
+[ "$status" -eq "$expected" ] || fail "ended with $status $how: $(cat "$work/run.err")"
 head -1 "$work/here/pomuru.dat" | grep -q '^321,0,0,1' || fail "stored: $(head -1 "$work/here/pomuru.dat")"
 head -1 "$work/here/pomuru.dat" | grep -q ",$viewmode"$'\r$' || fail "the view mode was not kept: $(head -1 "$work/here/pomuru.dat")"
 ! head -1 "$work/here/pomuru.dat" | grep -q ',400,' || fail "the ball did not sink"
@@ -108,4 +129,6 @@ if [ "$mode" = xwayland ]; then
 else
     [ "$notices" -eq 1 ] || fail "the Wayland notice came $notices times: $(cat "$work/run.err")"
 fi
-echo "PASS: $mode${x_display:+ on $x_display}; standard error: $(cat "$work/run.err")"
+stored_lines=$(grep -c "接続が切れたので、水槽を保存して終わります" "$work/run.err" || true)
+[ "$stored_lines" -eq "$gone" ] || fail "told of a lost display $stored_lines times: $(cat "$work/run.err")"
+echo "PASS: $mode${x_display:+ on $x_display}$([ "$gone" -eq 1 ] && echo ", compositor killed"); standard error: $(cat "$work/run.err")"

@@ -45,6 +45,19 @@ std::optional<ScreenRect> shownOuter(const ProgramOnDesktop& program, const std:
     return shown ? std::optional<ScreenRect>(shown->outer) : std::nullopt;
 }
 
+// The outer rectangle after the user moved the window (ProgramOnDesktop::moveWindow waits for the
+// move itself), once it holds: the manager may still adjust the place it gave. Only the place
+// counts here: under mutter the screen may keep an older frame of the moving ball for a while
+// after a move, which a wait for the window's pixels would take for a window not yet shown.
+std::optional<ScreenRect> placedOuter(const ProgramOnDesktop& program, const std::string& title) {
+    std::optional<ScreenRect> r;
+    const auto holds = [&] {
+        r = program.outer(title);
+        return r && holdsFor([&] { return program.outer(title) == r; }, 400ms);
+    };
+    return waitUntil(holds, 5s) ? r : std::nullopt;
+}
+
 TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt) {
     ProgramOnDesktop program(desktop, TankFile{});
     ASSERT_TRUE(program.window(kTankWindow)) << "the tank window did not show";
@@ -57,7 +70,7 @@ TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt)
     EXPECT_TRUE(cornerAt(program, kTankWindow, start->x, start->y)) << "back from pocket";
 
     program.moveWindow(kTankWindow, 210, 130);
-    const auto moved = shownOuter(program, kTankWindow);
+    const auto moved = placedOuter(program, kTankWindow);
     ASSERT_TRUE(moved);
     ASSERT_NE(moved->x, start->x) << "the manager did not move the window";
 
@@ -67,7 +80,7 @@ TEST_P(Placement, PocketAndLargeModeKeepTheTankWindowsCornerAfterTheUserMovesIt)
     EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
 
     program.moveWindow(kTankWindow, 330, 60);
-    const auto movedAgain = shownOuter(program, kTankWindow);
+    const auto movedAgain = placedOuter(program, kTankWindow);
     ASSERT_TRUE(movedAgain);
     program.chooseSetupItem(kLargeItem);
     EXPECT_TRUE(cornerAt(program, kMiniWindow, 0, 0)) << "large mode";
@@ -83,7 +96,7 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(shownOuter(program, kTankWindow));
     program.moveWindow(kTankWindow, 40, 25);
-    const auto moved = shownOuter(program, kTankWindow);
+    const auto moved = placedOuter(program, kTankWindow);
     ASSERT_TRUE(moved);
 
     program.chooseSetupItem(kPocketItem);

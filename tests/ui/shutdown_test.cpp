@@ -1,5 +1,6 @@
 // The end command stores the tank for the next start, and says so when it cannot.
 #include <filesystem>
+#include <optional>
 
 #include "model/item_kinds.h"
 #include "persist/datafile.h"
@@ -54,6 +55,57 @@ TEST_F(Shutdown, FailedSaveIsToldAndTheProgramStillEnds) {
     EXPECT_GT(prompt.size(), ui::text::kSaveFailed.size() + 1);  // the reason follows
     EXPECT_TRUE(toolkit.endRequested());
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing-folder")));
+}
+
+// The store as the display goes writes what the last tick and command noted, once, and never
+// after the program's own end or where it does not hold a whole tank.
+TEST_F(Shutdown, StoreWithoutToolkitWritesTheNotedTankOnce) {
+    startWithFile(driftingBallTank(0).text());
+    tickByHand();
+    const float before = form().pomuru->Top();
+    form().Timer1_Timer();
+    form().Item_Click();
+    const float top = form().pomuru->Top();
+    ASSERT_NE(top, before) << "the ball did not move";
+    EXPECT_EQ(form().storeWithoutToolkit(), std::optional<bool>(true));
+    TankState stored;
+    persist::HeldView held;
+    ASSERT_FALSE(persist::readTankFile(dir.read("pomuru.dat"), stored, held));
+    EXPECT_EQ(stored.fertilizer, state().fertilizer);
+    EXPECT_EQ(stored.speedy, state().speedy);
+    EXPECT_EQ(held.ballTop, top);
+    EXPECT_FALSE(held.iconsShown) << "the toggle after the tick was not noted";
+
+    std::filesystem::remove(dataFile());
+    EXPECT_EQ(form().storeWithoutToolkit(), std::nullopt) << "stored twice";
+    form().finishUnattended();
+    EXPECT_TRUE(toolkit.endRequested());
+    EXPECT_FALSE(std::filesystem::exists(dataFile())) << "the end stored after the last store";
+}
+
+TEST_F(Shutdown, StoreWithoutToolkitNeverFollowsTheProgramsOwnEnd) {
+    startWithFile(TankFile{.ballsize = 321}.text());
+    form().finishUnattended();
+    ASSERT_TRUE(std::filesystem::exists(dataFile()));
+    std::filesystem::remove(dataFile());
+    EXPECT_EQ(form().storeWithoutToolkit(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(Shutdown, StoreWithoutToolkitNeedsTheTankHeldAndWhole) {
+    const std::string tank = TankFile{.ballsize = 321}.text();
+    startWithFile(tank);
+    // A second window on the same tank is refused at start-up and holds none.
+    ui::Form1 second(toolkit, dataFile());
+    second.Form_Load();
+    EXPECT_EQ(second.storeWithoutToolkit(), std::nullopt);
+    EXPECT_EQ(dir.read("pomuru.dat"), tank);
+
+    // Start-up not finished: no tank yet to store.
+    TempDir other;
+    ui::Form1 unloaded(toolkit, other.file("pomuru.dat"));
+    EXPECT_EQ(unloaded.storeWithoutToolkit(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(other.file("pomuru.dat")));
 }
 
 }  // namespace

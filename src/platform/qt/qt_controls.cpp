@@ -102,6 +102,8 @@ void QtLabel::setCaption(std::string_view caption) {
 
 void QtLabel::show(std::string_view caption) {
     const QString text = shownText(caption);
+    // The words as they read, whatever markup spaces their lines.
+    label_->setAccessibleName(text);
     const FittedText fitted =
         fittingText(font_, text, label_->contentsRect().size(), label_->wordWrap());
     label_->setFont(fitted.font);

@@ -23,6 +23,7 @@ class QtPictureButton : public PictureButton {
                     const QtPicture& picture);
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
+    void describe(std::string_view name, std::string_view description) override;
     QToolButton* widget() const { return button_; }
 
   private:
@@ -72,6 +73,7 @@ class QtImageBox : public ImageBox {
                const QtPicture& picture);
     double Top() const override;
     void setTop(double twips) override;
+    void describe(std::string_view name, std::string_view description) override;
     QLabel* widget() const { return label_; }
 
   private:

@@ -32,6 +32,8 @@ QMenu& QtMenuItem::ensureSubmenu() {
     if (submenu_ == nullptr) {
         submenu_ = new QMenu(window_);
         submenu_->setTitle(shownText(caption_));
+        // A menu open on its own says nothing of the title it drops from.
+        submenu_->setAccessibleName(shownText(caption_));
         action_->setMenu(submenu_);
         QObject::connect(submenu_, &QMenu::aboutToShow, submenu_,
                          [this] { program_->dispatch(onClick); });
@@ -50,6 +52,7 @@ void QtMenuItem::setCaption(std::string_view caption) {
     action_->setText(shownText(caption));
     if (submenu_ != nullptr) {
         submenu_->setTitle(shownText(caption));
+        submenu_->setAccessibleName(shownText(caption));
     }
 }
 

@@ -68,6 +68,8 @@ class QtSurface : public QWidget, public Surface {
     double TextHeight(std::string_view text) const override;
 
     Shape& addShape(const ShapeStyle& style, const ShapeBox& box, bool visible) override;
+    // Defined with the other controls' names, in qt_described.cpp.
+    void describe(std::string_view name, std::string_view description) override;
 
     Rgb imagePixel(int x, int y) const override;
     Rgb shownPixel(int x, int y) const override;

@@ -74,6 +74,8 @@ class QtWindow : public Window {
     void bringToFront() override;
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
+    // Defined with the controls' names, in qt_described.cpp.
+    void describe(std::string_view name, std::string_view description) override;
 
     Surface& addSurface(double left, double top, double width, double height,
                         const SurfaceStyle& style) override;
