@@ -84,6 +84,11 @@ class Surface : public Described {
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
     std::function<void()> onDblClick;
+    // Raised while AutoRedraw is off, each time the surface paints what the screen shows of it
+    // (shown again, uncovered, or after its own drawing), before it does: what the handler draws
+    // on the transient layer, which hiding the window drops, shows again. Its drawing asks for no
+    // further paint.
+    std::function<void()> onPaint;
 };
 
 }  // namespace pomuru::platform

@@ -62,6 +62,8 @@ class Window : public Described {
     // Above the other windows and given the focus, where the desktop allows it: a second start
     // brings the running tank forward this way.
     virtual void bringToFront() = 0;
+    // Shows again, where it stood, a window the user minimised; any other is left as it is.
+    virtual void restore() = 0;
     virtual bool Enabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;
 

@@ -267,6 +267,18 @@ std::optional<bool> Form1::storeWithoutToolkit() {
 }
 
 void Form1::bringForward() {
+    // Every window the user minimised comes back, the tank's own first and then those they own: a
+    // manager may bring back an owned window alone and leave the tank window minimised.
+    window->restore();
+    if (form4_) {
+        form4_->window->restore();
+    }
+    if (form2_) {
+        form2_->window->restore();
+    }
+    if (frmAbout_) {
+        frmAbout_->window->restore();
+    }
     if (form2_ && form2_->window->Visible()) {
         form2_->window->bringToFront();
     } else if (isMiniMode(state_.viewmode) && form4().window->Visible()) {

@@ -1,4 +1,5 @@
-// Form2, the status window: its layout, the bars drawn when it opens, its way back (Command1).
+// Form2, the status window: its layout, the bars drawn when it opens and whenever they paint, its
+// way back (Command1).
 #include "ui/form2.h"
 
 #include "model/tick.h"
@@ -31,6 +32,9 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     Picture1 = &window->addSurface(1080, 120, 2895, 255, bar);
     Picture2 = &window->addSurface(1080, 480, 2895, 255, bar);
     Picture3 = &window->addSurface(1080, 840, 2895, 255, bar);
+    Picture1->onPaint = [this] { drawFertilizerBar(); };
+    Picture2->onPaint = [this] { drawDirtBar(); };
+    Picture3->onPaint = [this] { drawGrowthBar(); };
     Picture1->describe(text::kFertilizerBar, text::kFertilizerBarAbout);
     Picture2->describe(text::kDirtBar, text::kDirtBarAbout);
     Picture3->describe(text::kGrowthBar, text::kGrowthBarAbout);
@@ -44,6 +48,8 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 void Form2::Command1_Click() {
     form1_.Timer1->setEnabled(true);
     form1_.window->setEnabled(true);
+    // The bars go with the window; opened again, it shows only those it is drawn with then.
+    drawn_.reset();
     window->Hide();
 }
 
@@ -57,9 +63,28 @@ void drawBar(platform::Surface& surface, double value, platform::Rgb colour) {
 }  // namespace
 
 void Form2::drawBars(double fertilizer, double dirt) {
-    drawBar(*Picture1, fertilizer, RGB(0, 255, 0));
-    drawBar(*Picture2, dirt, RGB(180, 0, 0));
-    drawBar(*Picture3, growthMargin(fertilizer, dirt), RGB(0, 255, 255));
+    drawn_ = Levels{fertilizer, dirt};
+    drawFertilizerBar();
+    drawDirtBar();
+    drawGrowthBar();
+}
+
+void Form2::drawFertilizerBar() {
+    if (drawn_) {
+        drawBar(*Picture1, drawn_->fertilizer, RGB(0, 255, 0));
+    }
+}
+
+void Form2::drawDirtBar() {
+    if (drawn_) {
+        drawBar(*Picture2, drawn_->dirt, RGB(180, 0, 0));
+    }
+}
+
+void Form2::drawGrowthBar() {
+    if (drawn_) {
+        drawBar(*Picture3, growthMargin(drawn_->fertilizer, drawn_->dirt), RGB(0, 255, 255));
+    }
 }
 
 }  // namespace pomuru::ui

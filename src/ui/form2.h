@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/toolkit.h"
 
@@ -14,7 +15,8 @@ class Form2 {
     Form2(Form1& form1, platform::Toolkit& toolkit);
 
     void Command1_Click();
-    // Draws the three bars over what they show; the surfaces are not cleared first.
+    // Draws the three bars over what they show; the surfaces are not cleared first. Each bar is
+    // drawn again from these values whenever its surface paints, until the window is closed.
     void drawBars(double fertilizer, double dirt);
 
     std::unique_ptr<platform::Window> window;
@@ -27,7 +29,18 @@ class Form2 {
     platform::CommandButton* Command1 = nullptr;
 
   private:
+    struct Levels {
+        double fertilizer;
+        double dirt;
+    };
+    void drawFertilizerBar();
+    void drawDirtBar();
+    void drawGrowthBar();
+
     Form1& form1_;
+    // What the bars were last drawn from: drawn without a persistent image, they are lost when the
+    // window is minimised and must be drawn again as it shows.
+    std::optional<Levels> drawn_;
 };
 
 }  // namespace pomuru::ui

@@ -1,6 +1,7 @@
 // What must hold under every common window manager: a window that belongs to the tank window stays
 // above it whatever the user clicks, each mode's client area holds its whole view whatever frame
-// the manager draws, and the mini window stays out of taskbars and pagers.
+// the manager draws, the mini window stays out of taskbars and pagers, and a tank window minimised
+// with the status window open comes back with it, its bars drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "program_on_desktop.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
 
 namespace pomuru::testing {
 namespace {
@@ -360,6 +363,148 @@ TEST_P(Taskbar, MiniWindowStaysOutOfTaskbarsAndPagers) {
 
 INSTANTIATE_TEST_SUITE_P(Managers, Taskbar, ::testing::ValuesIn(allWindowManagers()),
                          managerRowName);
+
+// Whether the manager shows `window`: mapped, and not minimised.
+bool showsWindow(const XDesktop& desktop, unsigned long window) {
+    return desktop.isViewable(window) &&
+           desktop.property(window, "_NET_WM_STATE").find("_NET_WM_STATE_HIDDEN") ==
+               std::string::npos;
+}
+
+// The status window's bars for a tank of 80 fertilizer and 30 dirt, each drawn over the first 30 %
+// of its width at least: 1080 twips from the client area's left, 120, 480 and 840 from its top,
+// inside a border of 2 pixels. Empty, a bar shows its back colour, grey.
+struct BarPlace {
+    const char* name;
+    int topTwips;
+    unsigned long colour;
+};
+constexpr BarPlace kBars[] = {
+    {"fertilizer", 120, kFertilizerBar}, {"dirt", 480, 0xb40000}, {"growth", 840, kGrowthBar}};
+
+// The colour of each bar near its start, in the pixels a status window with its client area at
+// `client` holds of itself on the screen (none left of or above the screen's edge).
+std::vector<unsigned long> barStarts(const ScreenImage& own, const ScreenRect& client) {
+    std::vector<unsigned long> colours;
+    for (const BarPlace& bar : kBars) {
+        const int x = pixels(1080) + 2 + 4 - (std::max(client.x, 0) - client.x);
+        const int y = pixels(bar.topTwips) + 2 + 6 - (std::max(client.y, 0) - client.y);
+        colours.push_back(own.at(x, y));
+    }
+    return colours;
+}
+
+std::vector<unsigned long> barColours() {
+    std::vector<unsigned long> colours;
+    for (const BarPlace& bar : kBars) {
+        colours.push_back(bar.colour);
+    }
+    return colours;
+}
+
+// The screen shows the status window and all three bars in it drawn; what it last showed of their
+// starts goes into `seen`.
+std::optional<ShownWindow> barsShown(const XDesktop& desktop, unsigned long status,
+                                     std::vector<unsigned long>& seen) {
+    const auto client = desktop.clientGeometry(status);
+    if (!client) {
+        return std::nullopt;
+    }
+    return desktop.waitUntilShown(status, [&](const ScreenImage& own) {
+        seen = barStarts(own, *client);
+        return seen == barColours();
+    });
+}
+
+// How the user brings back a tank window minimised with the status window open.
+struct WayBack {
+    const char* name;
+    std::function<void(const XDesktop&, const ProgramOnDesktop&, unsigned long tank,
+                       unsigned long status, const std::vector<std::string>& environment)>
+        bringBack;
+    friend void PrintTo(const WayBack& w, std::ostream* os) { *os << w.name; }
+};
+
+const WayBack kWaysBack[] = {
+    // Picked from a taskbar: the tank window, then the status window where the manager has not
+    // brought it back with its owner.
+    {"Activated",
+     [](const XDesktop& desktop, const ProgramOnDesktop&, unsigned long tank, unsigned long status,
+        const std::vector<std::string>&) {
+         desktop.xdotool({"windowactivate", std::to_string(tank)});
+         ASSERT_TRUE(waitUntil([&] { return showsWindow(desktop, tank); }))
+             << "the manager did not bring the tank window back";
+         desktop.xdotool({"windowactivate", std::to_string(status)});
+     }},
+    // Started again: the running tank is asked to come forward, and the second program ends.
+    {"SecondStart",
+     [](const XDesktop&, const ProgramOnDesktop& running, unsigned long, unsigned long,
+        const std::vector<std::string>& environment) {
+         TempDir secondOut;
+         ChildProcess second(POMURU_PROGRAM, {"--dir", running.dir().path().string()}, secondOut,
+                             environment);
+         ASSERT_EQ(second.wait(5), 0) << second.err();
+     }},
+};
+
+using MinimisedTank = DesktopUnder<std::tuple<WayBack, WindowManager>>;
+
+// The status window goes with the minimised tank window, and both come back, the status window
+// above, showing its bars as drawn when it opened: drawn without a persistent image, they are drawn
+// again whenever the window shows again.
+TEST_P(MinimisedTank, ComesBackWithTheStatusWindowAndItsBars) {
+    const WayBack& way = std::get<WayBack>(GetParam());
+    const std::string manager = managerName(desktop.manager());
+    // A runtime folder of the test's own, where the running tank listens for a second start.
+    TempDir runtime;
+    const std::vector<std::string> environment = [&] {
+        std::vector<std::string> entries = desktop.environment();
+        entries.push_back("XDG_RUNTIME_DIR=" + runtime.path().string());
+        return entries;
+    }();
+    TankFile tank;
+    tank.fertilizer = 80;
+    tank.dirt = 30;
+    ProgramOnDesktop program(desktop, tank, {}, "ja",
+                             {"XDG_RUNTIME_DIR=" + runtime.path().string()});
+    ASSERT_TRUE(program.waitUntilDrawn());
+    const auto tankWindow = program.window(kTankWindow, 1s);
+    ASSERT_TRUE(tankWindow);
+    ASSERT_TRUE(program.clickMenuTitle(kStatusTitle)) << "no menu title 状態を見る";
+    const auto status = program.window(kStatusWindow);
+    ASSERT_TRUE(status) << "the status window did not show";
+    std::vector<unsigned long> seen;
+    ASSERT_TRUE(barsShown(desktop, *status, seen))
+        << "the status window's bars never showed as it opened: " << hexColours(seen);
+
+    desktop.xdotool({"windowminimize", std::to_string(*tankWindow)});
+    ASSERT_TRUE(waitUntil([&] {
+        return !showsWindow(desktop, *tankWindow) && !showsWindow(desktop, *status);
+    })) << "the tank window and the status window did not go";
+
+    way.bringBack(desktop, program, *tankWindow, *status, environment);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
+    EXPECT_TRUE(waitUntil([&] { return showsWindow(desktop, *tankWindow); }))
+        << "the tank window stayed minimised: " << desktop.property(*tankWindow, "_NET_WM_STATE");
+    ASSERT_TRUE(waitUntil([&] { return showsWindow(desktop, *status); }))
+        << "the status window stayed minimised: " << desktop.property(*status, "_NET_WM_STATE");
+    EXPECT_TRUE(waitUntil([&] { return stackedAbove(desktop, *status, *tankWindow); }))
+        << "the status window came back below the tank window";
+    const auto shown = barsShown(desktop, *status, seen);
+    EXPECT_TRUE(shown) << "the screen never showed the status window's bars after it came back: "
+                       << "at their starts " << hexColours(seen) << " for "
+                       << hexColours(barColours()) << " (c0c0c0 is an empty bar)";
+    std::cout << way.name << " under " << manager << ": the tank window "
+              << (showsWindow(desktop, *tankWindow) ? "back" : "minimised")
+              << ", the bars at their starts " << hexColours(seen) << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, MinimisedTank,
+                         ::testing::Combine(::testing::ValuesIn(kWaysBack),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         tableRowName<WayBack>);
 
 }  // namespace
 }  // namespace pomuru::testing

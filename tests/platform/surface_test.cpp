@@ -163,6 +163,35 @@ TEST_F(SurfaceTest, HidingItsWindowDropsTheTransientLayerAndKeepsTheImage) {
     window->Hide();
 }
 
+// A paint handler draws the transient layer again each time the surface paints: what hiding the
+// window dropped shows again as it shows; with AutoRedraw on it is not raised, the image stays.
+TEST_F(SurfaceTest, APaintHandlerDrawsAgainWhatHidingTheWindowDropped) {
+    Surface& s = makeSurface(20, 10, SurfaceBorder::None, false);
+    int raised = 0;
+    s.onPaint = [&] {
+        ++raised;
+        s.fillBox(0, 0, px(10), py(10), kBlue);
+    };
+    window->Show();
+    ASSERT_TRUE(processEventsUntil([&] { return s.shownPixel(5, 5) == kBlue; }))
+        << "not drawn as the window showed";
+    EXPECT_EQ(s.shownPixel(15, 5), kWater) << "drawn beyond the handler's box";
+    window->Hide();
+    ASSERT_EQ(s.shownPixel(5, 5), kWater) << "hiding kept the transient layer";
+    window->Show();
+    EXPECT_TRUE(processEventsUntil([&] { return s.shownPixel(5, 5) == kBlue; }))
+        << "not drawn again as the window showed again";
+
+    // Raised by a paint that nothing but the window system asked for.
+    raised = 0;
+    qt(s).repaint();
+    EXPECT_EQ(raised, 1);
+    s.setAutoRedraw(true);
+    qt(s).repaint();
+    EXPECT_EQ(raised, 1) << "raised with AutoRedraw on";
+    window->Hide();
+}
+
 TEST_F(SurfaceTest, FillBoxCoversPixelsWhoseCentresLieInside) {
     struct Case {
         double x1, x2;   // in pixels of twips

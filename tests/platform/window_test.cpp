@@ -125,6 +125,24 @@ TEST_F(WindowTest, OwnedWindowsAreTransientsOfTheirOwner) {
     window->Hide();
 }
 
+// Restoring takes away a minimised state and nothing else: a window shown as it was stays so, a
+// hidden one hidden.
+TEST_F(WindowTest, RestoreBringsBackOnlyAMinimisedWindow) {
+    window->setClientSize(px(200), py(150));
+    window->Show();
+    QWidget& widget = *qt(*window).widget();
+    widget.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(widget.isMinimized());
+    window->restore();
+    EXPECT_FALSE(widget.isMinimized()) << "still minimised";
+    EXPECT_TRUE(window->Visible());
+    window->restore();
+    EXPECT_EQ(widget.windowState(), Qt::WindowNoState) << "a shown window changed";
+    window->Hide();
+    window->restore();
+    EXPECT_FALSE(window->Visible()) << "a hidden window showed";
+}
+
 TEST_F(WindowTest, SizableWindowFollowsTheUsersResize) {
     auto w = make({BorderStyle::SizableNoControlBox, false, false, true});
     w->setClientSize(px(100), py(80));

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -202,7 +203,9 @@ void QtSurface::Cls() {
         }
     }
     transientDrawn_ = QRect();
-    update(drawingArea());
+    if (!raisingPaint_) {
+        update(drawingArea());
+    }
 }
 
 QRect QtSurface::devicePixels(double x1, double y1, double x2, double y2) const {
@@ -218,7 +221,7 @@ QRect QtSurface::devicePixels(double x1, double y1, double x2, double y2) const 
 }
 
 void QtSurface::updateDevicePixels(const QRect& pixels) {
-    if (pixels.isEmpty()) {
+    if (pixels.isEmpty() || raisingPaint_) {
         return;
     }
     const int left = static_cast<int>(std::floor(pixels.left() / ratio_));
@@ -603,7 +606,19 @@ void QtSurface::hideEvent(QHideEvent* event) {
     transientDrawn_ = QRect();
 }
 
+void QtSurface::raisePaint() {
+    if (autoRedraw_ || !onPaint || raisingPaint_ || program_->ended()) {
+        return;
+    }
+    // A repaint asked for here would raise the handler again, and again, for good. It runs while
+    // a message box waits, too, unlike other handlers: it only draws, and the screen needs it.
+    const QScopedValueRollback<bool> raising(raisingPaint_, true);
+    const std::function<void()> keep = onPaint;
+    keep();
+}
+
 void QtSurface::paintEvent(QPaintEvent* event) {
+    raisePaint();
     std::erase_if(pendingShapes_,
                   [&](const QRect& r) { return (QRegion(r) - event->region()).isEmpty(); });
     // A grab paints into a picture through the painter as ever; the screen gets the pixels here.

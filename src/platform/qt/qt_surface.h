@@ -127,6 +127,8 @@ class QtSurface : public QWidget, public Surface {
     void putOnX(const QRegion& region);
     void putComposed(const QRect& devicePart);
     void recordPainted(const QRegion& region);
+    // Runs onPaint, whose drawing lands in this paint instead of asking for another.
+    void raisePaint();
     void drawSunkenBorder(QPainter& painter) const;
     double twipsX(double pixels) const { return pixels * program_->twipsPerPixelX(); }
     double twipsY(double pixels) const { return pixels * program_->twipsPerPixelY(); }
@@ -155,6 +157,7 @@ class QtSurface : public QWidget, public Surface {
     // Set on X, where the surface puts its own pixels; null where Qt paints them.
     std::unique_ptr<x11::ImagePutter> onX_;
     std::vector<QRgb> scratch_;  // a small part of the widget composed for putting
+    bool raisingPaint_ = false;  // onPaint runs: drawing asks for no repaint
 };
 
 }  // namespace pomuru::platform

@@ -502,4 +502,11 @@ void QtWindow::bringToFront() {
     widget_->activateWindow();
 }
 
+void QtWindow::restore() {
+    // Only the minimised state goes: a hidden window stays hidden.
+    if (widget_->isVisible() && widget_->isMinimized()) {
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 }  // namespace pomuru::platform

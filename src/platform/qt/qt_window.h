@@ -72,6 +72,7 @@ class QtWindow : public Window {
     void Show() override;
     void Hide() override;
     void bringToFront() override;
+    void restore() override;
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
     // Defined with the controls' names, in qt_described.cpp.
