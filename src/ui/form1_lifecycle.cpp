@@ -14,6 +14,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
+#include "ui/frm_about.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {

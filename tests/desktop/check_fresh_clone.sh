@@ -36,7 +36,7 @@ readme_command() {
 run_readme() {
     local command
     command=$(readme_command "$1")
-    echo "--- $command"
+    echo "--- $command (at ${SECONDS} s)"
     (cd "$clone" && bash -euo pipefail -c "$command")
 }
 
@@ -44,7 +44,7 @@ run_readme() {
 # one in the changelog.
 version=$(dpkg-parsechangelog -l "$clone/debian/changelog" -S Version)
 [ "$(readme_command "scripts/run.sh")" = "scripts/run.sh" ] || fail "README.md's run command"
-echo "--- scripts/run.sh --version"
+echo "--- scripts/run.sh --version (at ${SECONDS} s)"
 shown=$(cd "$clone" && scripts/run.sh --version 2>"$work/run.err") ||
     fail "scripts/run.sh --version: $(tail -n 20 "$work/run.err")"
 [ "$shown" = "pomuru $version" ] || fail "scripts/run.sh --version said \"$shown\""
@@ -60,12 +60,13 @@ done
 diff <(sort "$manifest") <(find "$HOME/.local" -type f | sort) >"$work/manifest.diff" ||
     fail "the manifest and the installed files differ: $(cat "$work/manifest.diff")"
 status=0
+echo "--- check_install.sh (at ${SECONDS} s)"
 bash "$here/check_install.sh" "$HOME/.local" "$app_id" || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || fail "the tree installed into ~/.local"
 
 # Packaging as Debian's builders do: no home folder, tests without a display.
 command=$(readme_command "scripts/package.sh")
-echo "--- HOME=/nonexistent $command"
+echo "--- HOME=/nonexistent $command (at ${SECONDS} s)"
 (cd "$clone" && HOME=/nonexistent bash -euo pipefail -c "$command") >"$work/package.log" 2>&1 ||
     fail "scripts/package.sh: $(tail -n 40 "$work/package.log")"
 changes="$clone/pomuru_${version}_$(dpkg --print-architecture).changes"
@@ -78,6 +79,7 @@ grep -q "dh_auto_test: leaving out the tests labelled desktop" "$clone"/pomuru_*
 grep -qE "100% tests passed|tests passed, 0 tests failed" "$clone"/pomuru_*.build ||
     fail "the package build's tests did not all pass"
 status=0
+echo "--- check_deb.sh (at ${SECONDS} s)"
 bash "$here/check_deb.sh" "$changes" "$app_id" || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || fail "the package"
 cmp -s "$manifest" "$work/manifest.before" || fail "packaging changed $manifest"
