@@ -100,12 +100,16 @@ class AccessibilityBus {
     bool ready() const { return whyNot_.empty(); }
     const std::string& whyNot() const { return whyNot_; }
 
-    // The program's tree once every name of `wanted` is in it (the last one read at the deadline):
-    // one object a line, "depth\trole\tname\tdescription"; the client's status in `status`.
-    std::vector<std::string> tree(pid_t pid, const std::vector<std::string>& wanted,
-                                  int& status) const {
+    // The program's tree once every name of `wanted` is in it, each of an object of `role` where
+    // one is given (the last tree read at the deadline): one object a line,
+    // "depth\trole\tname\tdescription"; the client's status in `status`.
+    std::vector<std::string> tree(pid_t pid, const std::vector<std::string>& wanted, int& status,
+                                  const std::string& role = {}) const {
         std::vector<std::string> argv{
             "env", bus_, kClientPython, POMURU_ATSPI_CLIENT, std::to_string(pid), "10"};
+        if (!role.empty()) {
+            argv.insert(argv.end(), {"--role", role});
+        }
         argv.insert(argv.end(), wanted.begin(), wanted.end());
         const CommandResult result = desktop_.run(argv, 20s);
         status = result.status;
@@ -355,6 +359,39 @@ TEST_P(ScreenReader, ReadsTheMiniWindowsNames) {
     const auto mini = bus->tree(program.pid(), namesIn(row.miniControls), status);
     EXPECT_EQ(status, 0) << "not every name was read:\n" << treeText(mini);
     expectRead(parseTree(mini), row.miniControls, treeText(mini));
+}
+
+// The pointer resting on each toolbar button brings Qt's tooltip, read as a tool tip of the
+// button's name.
+TEST_P(ScreenReader, ReadsEachToolbarButtonsTooltipWhereThePointerRests) {
+    const LanguageRow& row = GetParam();
+    ProgramOnDesktop program(desktop, TankFile{}, {}, row.language, accessible());
+    ASSERT_TRUE(program.started());
+    const auto tank = program.window(row.tankTitle);
+    ASSERT_TRUE(tank) << "the tank window did not show";
+    const auto place = program.client(row.tankTitle);
+    ASSERT_TRUE(place);
+    int status = -1;
+    // Every name read: the window is drawn, its menu bar too.
+    bus->tree(program.pid(), namesIn(row.tankControls), status);
+    ASSERT_EQ(status, 0);
+    // The buttons' left edges in twips, in the table's order; each is 24 pixels wide, 23 high,
+    // under the menu bar.
+    const int lefts[] = {0, 360, 720, 1080, 1440, 1800, 2160, 2520, 2880, 3240, 3690};
+    const int middleY = place->height - pixels(4440) + 11;
+    for (std::size_t index = 0; index < std::size(lefts); ++index) {
+        const ExpectedControl& button = row.tankControls[index];
+        SCOPED_TRACE(button.name);
+        // Two steps, so that the pointer moves over the button whatever it stood on before.
+        for (const int step : {0, 1}) {
+            desktop.xdotool({"mousemove", "--window", std::to_string(*tank),
+                             std::to_string(pixels(lefts[index]) + 10 + step),
+                             std::to_string(middleY + step)});
+        }
+        const auto tree = bus->tree(program.pid(), {button.name}, status, "tool tip");
+        EXPECT_EQ(status, 0) << "no tooltip read:\n" << treeText(tree);
+        expectRead(parseTree(tree), {{"tool tip", button.name}}, treeText(tree));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenReader, ::testing::ValuesIn(languageRows()),

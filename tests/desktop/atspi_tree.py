@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader reads of one running program, through the desktop's accessibility bus.
 
-Usage: atspi_tree.py PID SECONDS [NAME ...]
+Usage: atspi_tree.py PID SECONDS [--role ROLE] [NAME ...]
 
 Reads the tree of the application whose process id is PID, again and again until every NAME is
-the name of one of its objects or SECONDS have passed, and prints the last tree read: one object a
+the name of one of its objects (of the role ROLE, where given) or SECONDS have passed, and prints the last tree read: one object a
 line, as depth, role, name and description separated by tabs (a line break within a text written
 as \\n). Exits 0 when every NAME was found, 1 when not, 3 when the program never showed on the
 bus, and 77 where the accessibility client cannot be loaded.
@@ -29,15 +29,15 @@ def flat(text):
     return (text or "").replace("\\", "\\\\").replace("\n", "\\n").replace("\t", " ")
 
 
-def read_tree(app):
+def read_tree(app, role):
     Atspi.Accessible.clear_cache(app)
     lines, names, stack = [], set(), [(app, 0)]
     while stack and len(lines) < MAX_OBJECTS:
         node, depth = stack.pop()
-        name = node.get_name() or ""
-        names.add(name)
-        lines.append(
-            f"{depth}\t{node.get_role_name()}\t{flat(name)}\t{flat(node.get_description())}")
+        name, role_name = node.get_name() or "", node.get_role_name()
+        if role is None or role_name == role:
+            names.add(name)
+        lines.append(f"{depth}\t{role_name}\t{flat(name)}\t{flat(node.get_description())}")
         count = node.get_child_count()
         # Children in their order: pushed last to first.
         for index in reversed(range(count)):
@@ -57,14 +57,18 @@ def application(pid):
 
 
 def main():
-    pid, seconds, wanted = int(sys.argv[1]), float(sys.argv[2]), set(sys.argv[3:])
+    pid, seconds, rest = int(sys.argv[1]), float(sys.argv[2]), sys.argv[3:]
+    role = None
+    if rest[:1] == ["--role"]:
+        role, rest = rest[1], rest[2:]
+    wanted = set(rest)
     deadline = time.monotonic() + seconds
     lines, found = None, False
     while True:
         try:
             app = application(pid)
             if app is not None:
-                lines, names = read_tree(app)
+                lines, names = read_tree(app, role)
                 found = wanted <= names
         except GLib.Error as error:
             # The program may be between two windows: read again.

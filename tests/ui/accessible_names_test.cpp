@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -103,6 +106,13 @@ TEST_P(AccessibleNames, EveryToolbarButtonHasATooltipAndAName) {
         EXPECT_EQ(hasJapanese(button->accessibleDescription()), language == Language::Japanese)
             << button->accessibleDescription().toStdString();
         tooltips.insert(button->toolTip());
+        // The pointer resting on it asks Qt for the tooltip, which Qt shows itself.
+        const QPoint middle = button->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+        QCoreApplication::sendEvent(button, &rest);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), name);
+        QToolTip::hideText();
     }
     EXPECT_EQ(tooltips.size(), static_cast<qsizetype>(toolbarRows().size()))
         << "two buttons share a tooltip";
