@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <QtGlobal>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -104,7 +105,12 @@ const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen) {
 int rowsPerRequest(xcb_connection_t* c, int width) {
     const std::size_t limit = std::size_t{xcb_get_maximum_request_length(c)} * 4;
     const std::size_t row = std::size_t(width) * kBytesPerPixel;
-    return static_cast<int>(std::max<std::size_t>((limit - kPutImageHeader) / row, 1));
+    // A connection that has broken answers a limit of 0; a request carries at least one row.
+    if (limit <= kPutImageHeader + row) {
+        return 1;
+    }
+    return static_cast<int>(
+        std::min<std::size_t>((limit - kPutImageHeader) / row, std::size_t{INT_MAX}));
 }
 
 }  // namespace
@@ -183,7 +189,8 @@ void ImagePutter::put(unsigned long window, const QImage& image, const QRect& so
                       QPoint target) {
     xcb_connection_t* c = connection();
     const QRect area = source.intersected(image.rect());
-    if (c == nullptr || area.isEmpty() || window == 0) {
+    // A server that has gone takes nothing more: the program is ending then.
+    if (c == nullptr || area.isEmpty() || window == 0 || xcb_connection_has_error(c) != 0) {
         return;
     }
     target += area.topLeft() - source.topLeft();
