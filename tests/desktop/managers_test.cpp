@@ -266,11 +266,18 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
     ASSERT_TRUE(program.window(mode.title));
     const auto window = program.window(mode.title, 1s);
     ASSERT_TRUE(window);
-    // Framed and shown: the manager has put its frame round the window and the screen shows
-    // what the window holds where it stands, at the size it has.
-    const auto shownWindow = desktop.waitUntilShown(*window);
-    ASSERT_TRUE(shownWindow) << "the screen never showed the framed " << mode.title;
-    const auto client = std::optional<ScreenRect>(shownWindow->client);
+    // Framed: the manager has put its frame round the window, and the window holds its place
+    // and size. The screen is read below for the view's own edges, which wait for what they need;
+    // under mutter the screen may keep an older frame of a window just resized for a while,
+    // which a wait for all of the window's pixels would take for a window not yet shown.
+    std::optional<ScreenRect> client;
+    const auto framed = [&] {
+        const std::vector<int> extents = desktop.frameExtents(*window);
+        client = desktop.clientGeometry(*window);
+        return client && std::any_of(extents.begin(), extents.end(), [](int e) { return e > 0; }) &&
+               holdsFor([&] { return desktop.clientGeometry(*window) == client; }, 400ms);
+    };
+    ASSERT_TRUE(waitUntil(framed, 10s)) << "the manager never framed " << mode.title;
     const auto frame = desktop.frameExtents(*window);
     std::cout << mode.name << " under " << managerName(desktop.manager()) << ": client area "
               << client->width << " x " << client->height << " px for a view of " << mode.width
@@ -302,7 +309,7 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
              screen.at(middleX, bottom - 2) == kFloor);
         return rightEdge && bottomEdge;
     };
-    EXPECT_TRUE(waitUntil(edgesShow, 5s))
+    EXPECT_TRUE(waitUntil(edgesShow, 10s))
         << "the view's edge is cut off: at the client's bottom " << std::hex
         << screen.at(middleX, bottom) << ", " << screen.at(middleX, bottom - 1) << ", right "
         << screen.at(right, lowY);
