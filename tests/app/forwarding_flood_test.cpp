@@ -22,6 +22,7 @@
 #include "program_fixture.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/unix_socket.h"
 #include "support/waiting.h"
 
 namespace pomuru::testing {
@@ -76,15 +77,7 @@ std::string forwardingSocketIn(const TempDir& runtime) {
 
 // A caller that connects and stays, saying nothing; -1 where it cannot connect.
 int connectAndStay(const std::string& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return connectToSocket(path, SOCK_NONBLOCK);
 }
 
 // The test's ends of the calls, closed with it.

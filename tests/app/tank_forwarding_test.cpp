@@ -25,6 +25,7 @@
 #include "qt_wait.h"
 #include "tank_forwarding.h"
 #include "temp_dir.h"
+#include "unix_socket.h"
 
 namespace pomuru::app {
 namespace {
@@ -39,12 +40,8 @@ class TankForwarding : public ::testing::Test {
 
     // A raw call that says `bytes`; -1 where it cannot connect.
     int call(const std::string& path, const std::string& bytes) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            ::close(fd);
+        const int fd = testing::connectToSocket(path);
+        if (fd < 0) {
             return -1;
         }
         if (!bytes.empty()) {

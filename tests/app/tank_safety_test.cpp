@@ -124,6 +124,12 @@ void storedTickedTankAndNoLockFile(const TempDir& dir, const std::string& err) {
     EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.lock")));
 }
 
+// As above, and the leftover of an interrupted save (tankAndLeftover) is gone.
+void storedWithTheLeftoverRemoved(const TempDir& dir, const std::string&) {
+    storedTickedTankAndNoLockFile(dir, "");
+    EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
+}
+
 // Lines of a password file, which no tank is.
 std::string passwdLike() {
     return "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:"
@@ -293,10 +299,7 @@ const TankCase kCases[] = {
      false,
      nullptr,
      0,
-     [](const TempDir& dir, const std::string&) {
-         storedTickedTankAndNoLockFile(dir, "");
-         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
-     },
+     storedWithTheLeftoverRemoved,
      {},
      true},
     // The first line on standard error, the leftover's removal, comes before the first tick.
@@ -305,10 +308,7 @@ const TankCase kCases[] = {
      false,
      nullptr,
      0,
-     [](const TempDir& dir, const std::string&) {
-         storedTickedTankAndNoLockFile(dir, "");
-         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
-     },
+     storedWithTheLeftoverRemoved,
      {},
      false,
      "2>&-"},
@@ -317,10 +317,7 @@ const TankCase kCases[] = {
      false,
      nullptr,
      0,
-     [](const TempDir& dir, const std::string&) {
-         storedTickedTankAndNoLockFile(dir, "");
-         EXPECT_FALSE(fs::exists(dir.file("pomuru.dat.saving-Ab3dE9")));
-     },
+     storedWithTheLeftoverRemoved,
      {},
      false,
      "<&- >&- 2>&-"},

@@ -18,7 +18,6 @@
 #include <functional>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "paint_pending.h"
@@ -28,6 +27,7 @@
 #include "support/hooked_messages.h"
 #include "support/qt_wait.h"
 #include "support/unprivileged.h"
+#include "support/waiting.h"
 #include "tank_window_fixture.h"
 #include "ui/exit_status.h"
 #include "ui/file_failure_text.h"
@@ -585,14 +585,11 @@ int inChildProcess(const std::function<int()>& body, int seconds) {
         return -1;
     }
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!waitUntil([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
+                   std::chrono::seconds(seconds))) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
