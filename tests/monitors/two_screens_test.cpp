@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "model/view_mode.h"
-#include "tank_window_fixture.h"
+#include "support/qt_tank_window.h"
 #include "ui/frm_about.h"
 
 namespace pomuru::testing {

@@ -31,7 +31,7 @@
 #include "qt_wait.h"
 #include "screen/screen_desktop.h"
 #include "screen/x_screen.h"
-#include "tank_window_fixture.h"
+#include "support/qt_tank_window.h"
 
 namespace pomuru::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "model/item_kinds.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 
 namespace pomuru::testing {
 namespace {

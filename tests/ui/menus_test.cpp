@@ -1,45 +1,37 @@
 // The two menu trees as they are built: captions, order, nesting, ticks, and what each item calls.
-#include <QAction>
-#include <QMenu>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_menu.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 #include "ui/form2.h"
 
 namespace pomuru::testing {
 namespace {
 
-// One line per item, indented by depth: the caption and, where set, checked / disabled / hidden
-// (a hidden action reads as disabled too, so that is told only for a shown one).
-void dumpActions(const QList<QAction*>& actions, int depth, std::string& out) {
-    for (const QAction* action : actions) {
-        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + action->text().toStdString();
-        if (action->isChecked()) {
-            out += " [checked]";
-        }
-        if (action->isVisible() && !action->isEnabled()) {
-            out += " [disabled]";
-        }
-        if (!action->isVisible()) {
-            out += " [hidden]";
-        }
-        out += "\n";
-        if (action->menu()) {
-            dumpActions(action->menu()->actions(), depth + 1, out);
-        }
+// One line per item, indented by depth: the caption and, where set, checked / disabled / hidden.
+void dumpItems(const FakeMenuItem& item, int depth, std::string& out) {
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + item.Caption();
+    if (item.Checked()) {
+        out += " [checked]";
+    }
+    if (item.Visible() && !item.Enabled()) {
+        out += " [disabled]";
+    }
+    if (!item.Visible()) {
+        out += " [hidden]";
+    }
+    out += "\n";
+    for (const auto& child : item.items()) {
+        dumpItems(*child, depth + 1, out);
     }
 }
 
 std::string dumpTree(const std::vector<platform::MenuItem*>& titles) {
-    QList<QAction*> actions;
-    for (platform::MenuItem* title : titles) {
-        actions.append(dynamic_cast<platform::QtMenuItem&>(*title).action());
-    }
     std::string out;
-    dumpActions(actions, 0, out);
+    for (platform::MenuItem* title : titles) {
+        dumpItems(dynamic_cast<FakeMenuItem&>(*title), 0, out);
+    }
     return out;
 }
 

@@ -4,7 +4,7 @@
 #include "model/item_kinds.h"
 #include "render/glyph_box.h"
 #include "render/tank_look.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "model/item_kinds.h"
-#include "platform/qt/qt_window.h"
-#include "support/qt_wait.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
 
@@ -97,79 +95,6 @@ TEST_F(TankWindowTest, ReopenedStatusWindowShowsOnlyTheNewBars) {
     EXPECT_FALSE(barCovers(*status.Picture1, 0.6, green, tpp));
     EXPECT_FALSE(barCovers(*status.Picture2, 0.3, platform::RGB(180, 0, 0), tpp));
     status.Command1->click();
-}
-
-// Minimised (hidden without 戻る) and shown again, the status window draws its bars again as they
-// paint, as long as they were: drawn without a persistent image, hiding the window dropped them.
-TEST_F(TankWindowTest, StatusBarsAreDrawnAgainWhenTheWindowShowsAgain) {
-    startWithFile(freshTankFile());
-    state().fertilizer = 80;
-    state().dirt = 30;
-    form().jotai_Click();
-    ui::Form2& status = form().form2();
-    const double tpp = state().pixelx;
-    struct Bar {
-        platform::Surface* surface;
-        double value;
-        platform::Rgb colour;
-    };
-    const Bar bars[] = {{status.Picture1, 80, platform::RGB(0, 255, 0)},
-                        {status.Picture2, 30, platform::RGB(180, 0, 0)},
-                        {status.Picture3, 50, platform::RGB(0, 255, 255)}};
-    const auto drawnAsBefore = [&](const Bar& bar) {
-        const double fraction = bar.value / 100;
-        return barCovers(*bar.surface, fraction - 0.05, bar.colour, tpp) &&
-               !barCovers(*bar.surface, fraction + 0.05, bar.colour, tpp);
-    };
-    QWidget* widget = dynamic_cast<platform::QtWindow&>(*status.window).widget();
-    widget->hide();
-    for (const Bar& bar : bars) {
-        ASSERT_FALSE(barCovers(*bar.surface, 0.02, bar.colour, tpp)) << "hiding kept the bars";
-    }
-    widget->show();
-    for (const Bar& bar : bars) {
-        EXPECT_TRUE(processEventsUntil([&] { return drawnAsBefore(bar); }))
-            << "the bar of " << bar.value << " was not drawn again as the window showed";
-    }
-    status.Command1->click();
-}
-
-// Records which of the watched windows leave their minimised state, in order.
-class RestoredOrder : public QObject {
-  public:
-    std::vector<QObject*> restored;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange &&
-            !static_cast<QWidget*>(watched)->isMinimized()) {
-            restored.push_back(watched);
-        }
-        return false;
-    }
-};
-
-// A second start with the tank window and the status window minimised brings back both, the tank
-// window first: a manager may bring back the owned window alone and leave its owner minimised.
-TEST_F(TankWindowTest, BringingForwardRestoresTheTankWindowThenTheStatusWindow) {
-    startWithFile(freshTankFile());
-    form().Show();
-    form().jotai_Click();
-    QWidget* tank = dynamic_cast<platform::QtWindow&>(*form().window).widget();
-    QWidget* status = dynamic_cast<platform::QtWindow&>(*form().form2().window).widget();
-    tank->setWindowState(Qt::WindowMinimized);
-    status->setWindowState(Qt::WindowMinimized);
-    ASSERT_TRUE(tank->isMinimized() && status->isMinimized());
-    RestoredOrder order;
-    tank->installEventFilter(&order);
-    status->installEventFilter(&order);
-    form().bringForward();
-    EXPECT_FALSE(tank->isMinimized()) << "the tank window stayed minimised";
-    EXPECT_FALSE(status->isMinimized()) << "the status window stayed minimised";
-    EXPECT_EQ(order.restored, (std::vector<QObject*>{tank, status}));
-    tank->removeEventFilter(&order);
-    status->removeEventFilter(&order);
-    form().form2().Command1->click();
 }
 
 // Where a window manager draws a close button on the status window anyway, it works like 戻る.

@@ -4,7 +4,7 @@
 
 #include "model/item_kinds.h"
 #include "persist/datafile.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {

@@ -10,7 +10,7 @@
 
 #include "model/item_kinds.h"
 #include "model/tank_layout.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 #include "ui/file_failure_text.h"
 #include "ui/texts.h"
 

@@ -1,24 +1,17 @@
 // The tank window stops ticking while a tick would change nothing, and ticks again as soon as
 // anything happens.
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWidget>
-
-#include "platform/qt/qt_timer.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
+#include "ui/texts.h"
 
 namespace pomuru::testing {
 namespace {
 
 class TickRestWindow : public TankWindowTest {
   protected:
-    platform::QtTimer& timer1() { return dynamic_cast<platform::QtTimer&>(*form().Timer1); }
-    // A pointer move over the main view, delivered as the desktop delivers it.
-    void movePointer(QPoint at) {
-        QWidget& view = dynamic_cast<QWidget&>(*form().Picture1);
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&view, &move);
+    // The tick's timer: the first the tank window makes.
+    FakeTimer& timer1() { return *toolkit.timers().front(); }
+    FakeSurface& mainView() {
+        return *toolkit.windowCaptioned(ui::text::kForm1Caption)->surfaces().front();
     }
 };
 
@@ -27,13 +20,13 @@ TEST_F(TickRestWindow, BallLyingStillRestsTheTimerUntilThePointerMoves) {
     form().Show();
     ASSERT_TRUE(timer1().running());
     for (int tick = 0; tick < 3 && !timer1().resting(); ++tick) {
-        form().Timer1_Timer();
+        timer1().fire();
     }
     EXPECT_TRUE(timer1().resting());
     EXPECT_FALSE(timer1().running());
-    EXPECT_TRUE(form().Timer1->Enabled()) << "the rest is not a stop anyone can see";
+    EXPECT_TRUE(timer1().Enabled()) << "the rest is not a stop anyone can see";
 
-    movePointer(QPoint(10, 10));
+    mainView().move(150, 150);
     EXPECT_FALSE(timer1().resting());
     EXPECT_TRUE(timer1().running());
 }
@@ -41,7 +34,7 @@ TEST_F(TickRestWindow, BallLyingStillRestsTheTimerUntilThePointerMoves) {
 TEST_F(TickRestWindow, MovingBallKeepsTicking) {
     startWithFile(TankFile{.ballTop = 1000, .speedx = 20, .speedy = 0, .growth = 0}.text());
     for (int tick = 0; tick < 20; ++tick) {
-        form().Timer1_Timer();
+        timer1().fire();
         ASSERT_FALSE(timer1().resting()) << "tick " << tick;
     }
 }

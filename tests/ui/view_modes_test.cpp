@@ -4,7 +4,7 @@
 
 #include "model/tank_layout.h"
 #include "model/view_mode.h"
-#include "tank_window_fixture.h"
+#include "support/fake_tank_window.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {

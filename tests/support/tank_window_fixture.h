@@ -1,14 +1,14 @@
-// A tank window on the offscreen platform, in a temporary directory, with message boxes answered by
-// the test.
+// A tank window on a toolkit of the test's choice, in a temporary directory, with message boxes
+// answered by the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/qt/qt_toolkit.h"
-#include "scripted_messages.h"
+#include "support/scripted_messages.h"
 #include "support/tank_file.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
@@ -33,12 +33,21 @@ inline TankFile driftingBallTank(int viewMode) {
                     .viewmode = viewMode};
 }
 
-class TankWindowTest : public ::testing::Test {
+// `Kit` is the toolkit: FakeToolkit where the windows' own decisions are the point, QtToolkit
+// where Qt's behaviour is.
+template <class Kit>
+class TankWindowTestOn : public ::testing::Test {
   protected:
-    TankWindowTest() : toolkit(&messages) {}
+    TankWindowTestOn() : toolkit(&messages) {}
 
     // Starts the window with `fileContents` as pomuru.dat, or without a file.
-    void start(const std::string* fileContents);
+    void start(const std::string* fileContents) {
+        if (fileContents != nullptr) {
+            dir.write("pomuru.dat", *fileContents);
+        }
+        form1 = std::make_unique<ui::Form1>(toolkit, dataFile());
+        form1->Form_Load();
+    }
     void startWithFile(const std::string& contents) { start(&contents); }
     void startWithoutFile() { start(nullptr); }
 
@@ -49,11 +58,27 @@ class TankWindowTest : public ::testing::Test {
 
     // For tests that tick by hand: the real timers are set to an hour, so that they add no ticks
     // of their own while the test looks.
-    void tickByHand();
+    void tickByHand() {
+        constexpr int kHour = 3'600'000;
+        form().Timer1->setInterval(kHour);
+        form().Timer2->setInterval(kHour);
+    }
     // One tick of the ball and of the bubble, run as the program's timers run it (painted when
     // each handler returns) or outside any handler (painted through the update requests that
     // moves post).
-    void tick(bool asHandler);
+    void tick(bool asHandler) {
+        const auto run = [&](const std::function<void()>& handler) {
+            if (asHandler) {
+                toolkit.runAsHandler(handler);
+            } else {
+                handler();
+            }
+        };
+        run([&] { form().Timer1_Timer(); });
+        if (form().Timer2->Enabled()) {
+            run([&] { form().Timer2_Timer(); });
+        }
+    }
 
     // A press and a move in the main view at (x, y) twips.
     void press(int button, double x, double y) { form1->Picture1_MouseDown(button, 0, x, y); }
@@ -61,7 +86,7 @@ class TankWindowTest : public ::testing::Test {
 
     TempDir dir;
     platform::ScriptedMessages messages;
-    platform::QtToolkit toolkit;
+    Kit toolkit;
     std::unique_ptr<ui::Form1> form1;
 };
 

@@ -20,7 +20,7 @@
 #include "model/view_mode.h"
 #include "paint_pending.h"
 #include "picture_diff.h"
-#include "tank_window_fixture.h"
+#include "support/qt_tank_window.h"
 
 namespace pomuru::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "model/tick.h"
 #include "platform/qt/qt_surface.h"
-#include "tank_window_fixture.h"
+#include "support/qt_tank_window.h"
 
 namespace pomuru::testing {
 namespace {
