@@ -11,7 +11,7 @@ ts="$repo/translations/pomuru_en.ts"
 
 lupdate_into() {
     "$bin/lupdate" -silent -no-obsolete -locations none -source-language ja -target-language en \
-        -tr-function-alias QT_TRANSLATE_NOOP+=POMURU_TEXT -extensions h,cpp \
+        -tr-function-alias QT_TRANSLATE_NOOP+=POMURU_TEXT,QT_TRANSLATE_NOOP3+=POMURU_MENU_TEXT -extensions h,cpp \
         "$repo/src" -ts "$1"
 }
 

@@ -31,7 +31,8 @@ constexpr std::string_view kUsage =
     "usage: pomuru-sim [--ticks N] [--preset hs|ms|ls|lss] [--width TWIPS] [--ceiling TWIPS]\n"
     "                  [--floor TWIPS] [--tpp TWIPS_PER_PIXEL] [--trace FILE] [--out FILE] INPUT\n"
     "Runs N ticks (default 1) on the tank in INPUT and prints how fast they ran.\n"
-    "Exit status: 0 done, 1 bad usage, 2 INPUT unreadable, 3 an output not written.\n";
+    "Exit status: 0 on success, 1 for a usage error, 2 if INPUT cannot be read, 3 if an output\n"
+    "cannot be written.\n";
 
 struct Options {
     std::uint64_t ticks = 1;
@@ -102,7 +103,7 @@ int parseOptions(int argc, char** argv, Options& options) {
             return usage("unknown option: " + std::string(arg));
         }
         if (i + 1 >= argc) {
-            return usage("no value for " + std::string(arg));
+            return usage("missing value for " + std::string(arg));
         }
         const std::string_view value = argv[++i];
         bool ok = true;
@@ -128,7 +129,7 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.out = value;
         }
         if (!ok || value.empty()) {
-            return usage("bad value for " + std::string(arg) + ": " + std::string(value));
+            return usage("invalid value for " + std::string(arg) + ": " + std::string(value));
         }
     }
     if (!haveInput) {

@@ -88,12 +88,12 @@
         <translation>The pomuru data file could not be saved.</translation>
     </message>
     <message>
-        <source>ぽむるはすでにこのフォルダで起動しています。</source>
+        <source>ぽむるはすでにこのフォルダーで起動しています。</source>
         <translation>pomuru is already running in this folder.</translation>
     </message>
     <message>
         <source>水槽を置くフォルダーを使えません。</source>
-        <translation>The folder for the tank cannot be used.</translation>
+        <translation>The tank&apos;s folder cannot be used.</translation>
     </message>
     <message>
         <source>本当に初期化しますか？</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>スペシャルモードに移行すると、水槽が大きくなりますが<byte value="xd"/>元に戻すことはできません。<byte value="xd"/>また、ラージモードも使用できなくなります。<byte value="xd"/>よろしいですか？</source>
-        <translation>Special mode makes the tank larger,<byte value="xd"/>but it cannot be undone.<byte value="xd"/>Large mode cannot be used any more either.<byte value="xd"/>Go ahead?</translation>
+        <translation>Special mode makes the tank larger,<byte value="xd"/>but this cannot be undone.<byte value="xd"/>Large mode will no longer be available either.<byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <source>このフォルダまたはファイルに書き込む権限がありません。</source>
-        <translation>You may not write to this folder or file.</translation>
+        <source>このフォルダーまたはファイルに書き込む権限がありません。</source>
+        <translation>You do not have permission to write to this folder or file.</translation>
     </message>
     <message>
         <source>読み取り専用のドライブです。</source>
@@ -128,16 +128,16 @@
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <source>同じ名前のフォルダがあります。</source>
-        <translation>A folder of the same name is in the way.</translation>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>A folder with the same name is in the way.</translation>
     </message>
     <message>
         <source>通常のファイルではありません。</source>
-        <translation>It is not a regular file.</translation>
+        <translation>This is not a regular file.</translation>
     </message>
     <message>
-        <source>保存先のフォルダが見つかりません。</source>
-        <translation>The folder to save in is missing.</translation>
+        <source>保存先のフォルダーが見つかりません。</source>
+        <translation>The folder to save to cannot be found.</translation>
     </message>
     <message>
         <source>水流機（→）</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>Version</translation>
+        <translation>About pomuru</translation>
     </message>
     <message>
         <source>北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか！？</source>
-        <translation>Raise the evil green ball of a lake in Hokkaido. How big can you make it?!</translation>
+        <translation>Raise the evil green ball that lives in some lake or other in Hokkaido. How big can you make it?!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>使い方は &apos;pomuru --help&apos; で表示されます。</source>
-        <translation>Try &apos;pomuru --help&apos;.</translation>
+        <translation>Try &apos;pomuru --help&apos; for more information.</translation>
     </message>
     <message>
         <source>--dir にはフォルダーを指定してください</source>
@@ -233,18 +233,18 @@
     </message>
     <message>
         <source>--dir が二度指定されています</source>
-        <translation>--dir given twice</translation>
+        <translation>--dir is given more than once</translation>
     </message>
     <message>
         <source>--dir と --data-home は一緒に使えません</source>
         <translation>--dir and --data-home cannot be used together</translation>
     </message>
     <message>
-        <source>知らないオプション %1</source>
+        <source>不明なオプション %1</source>
         <translation>unknown option %1</translation>
     </message>
     <message>
-        <source>知らない引数 %1</source>
+        <source>不明な引数 %1</source>
         <translation>unknown argument %1</translation>
     </message>
     <message>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>フォルダー %1 を作れません: %2</source>
-        <translation>cannot make the folder %1: %2</translation>
+        <translation>cannot create the folder %1: %2</translation>
     </message>
     <message>
         <source>フォルダー %1 に入れません: %2</source>
         <translation>cannot enter the folder %1: %2</translation>
     </message>
     <message>
-        <source>X サーバー（Xwayland）が見つからないため Wayland で動きます: 窓の位置はデスクトップが決めるので、ポケットモードとラージモードの窓が思った所に出ないことがあります</source>
-        <translation>no X server (Xwayland) found, running on Wayland: the desktop places the windows, so the pocket and large modes may not appear where they should</translation>
+        <source>X サーバー（Xwayland）が見つからないため Wayland で動きます: ウィンドウの位置はデスクトップが決めるので、ポケットモードとラージモードのウィンドウが思った所に出ないことがあります</source>
+        <translation>no X server (Xwayland) found, so running on Wayland: the desktop places the windows, so the pocket and large mode windows may not appear where they should</translation>
     </message>
     <message>
         <source>グラフィックの画面が見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。pomuru はデスクトップのセッションから起動してください。</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>日本語のフォントが見つかりません: 文字が四角で表示されます。fonts-ipafont-gothic などの日本語ゴシック体を入れてください。</source>
-        <translation>no Japanese font found: the Japanese texts show as boxes. Install a Japanese gothic font such as fonts-ipafont-gothic.</translation>
+        <translation>no Japanese font found: Japanese text will show as boxes. Install a Japanese gothic font such as fonts-ipafont-gothic.</translation>
     </message>
     <message>
         <source>別の pomuru が %1 で動いています</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>%1: ここで二つ目の pomuru が起動しても気づけません</source>
-        <translation>%1; a second pomuru here goes unnoticed</translation>
+        <translation>%1; a second pomuru started here would go unnoticed</translation>
     </message>
     <message>
         <source>中断された保存が残した %1 を消しました</source>
@@ -289,27 +289,27 @@
     </message>
     <message>
         <source>水槽を保存できませんでした: %1</source>
-        <translation>the tank is not stored: %1</translation>
+        <translation>could not save the tank: %1</translation>
     </message>
     <message>
         <source>今は水槽を保存できません: %1</source>
-        <translation>the tank is not stored now: %1</translation>
+        <translation>cannot save the tank now: %1</translation>
     </message>
     <message>
         <source>%1 が正の整数ではありません: %2</source>
         <translation>%1 is not a positive whole number: %2</translation>
     </message>
     <message>
-        <source>このフォルダをロックできないため、ぽむるを二重に起動しても止められません。</source>
+        <source>このフォルダーをロックできないため、ぽむるを二重に起動しても止められません。</source>
         <translation>This folder cannot be locked, so a second pomuru started here cannot be stopped.</translation>
     </message>
     <message>
         <source>読めなかったファイルは「%1」として残しました。</source>
-        <translation>The file that could not be read is kept as “%1”.</translation>
+        <translation>The file that could not be read has been kept as “%1”.</translation>
     </message>
     <message>
         <source>読めなかったファイルを別の名前で残せなかったので、上書きせずにそのままにします。</source>
-        <translation>The file that could not be read could not be kept under another name, so it stays as it is and is not written over.</translation>
+        <translation>The file that could not be read could not be renamed, so it is left as it is and will not be overwritten.</translation>
     </message>
     <message>
         <source>この水槽を保存したいときは、終了する前にそのファイルを別の場所へ移してください。</source>
@@ -317,18 +317,18 @@
     </message>
     <message>
         <source>読めなかったファイルを上書きしないよう、そのままにしました。</source>
-        <translation>The file that could not be read was left as it is, so as not to write over it.</translation>
+        <translation>The file that could not be read was left as it is, so that it is not overwritten.</translation>
     </message>
     <message>
         <source>%1: 読めない水槽のファイルはそのままにします</source>
-        <translation>%1; the unreadable tank file stays as it is</translation>
+        <translation>%1; the unreadable tank file is left as it is</translation>
     </message>
     <message>
         <source>動いている pomuru を前に出しました</source>
-        <translation>brought the running pomuru forward</translation>
+        <translation>brought the running pomuru to the front</translation>
     </message>
     <message>
-        <source>フォルダです</source>
+        <source>フォルダーです</source>
         <translation>it is a folder</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>どこにも繋がらないリンクです</source>
-        <translation>it is a link to nothing</translation>
+        <translation>it is a broken link</translation>
     </message>
     <message>
         <source>普通のファイルではありません</source>
@@ -373,10 +373,10 @@
     </message>
     <message>
         <source>%1 には上書きしません: %2</source>
-        <translation>will not write over %1: %2</translation>
+        <translation>will not overwrite %1: %2</translation>
     </message>
     <message>
-        <source>読み込み専用です</source>
+        <source>読み取り専用です</source>
         <translation>it is read-only</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>使い方: pomuru [--dir DIR | --data-home]
-緑の玉を水槽の窓で育てる、小さな水槽のおもちゃです。
+緑の玉を水槽のウィンドウで育てる、小さな水槽のおもちゃです。
 
 水槽は作業ディレクトリのファイル pomuru.dat に置かれます。
 
@@ -417,7 +417,7 @@
   --data-home           水槽を $XDG_DATA_HOME/pomuru に置く
                         （未設定なら ~/.local/share/pomuru）。なければ作る
   -h, --help            この説明を表示して終わる
-  --version             版を表示して終わる
+  --version             バージョンを表示して終わる
 </source>
         <translation>Usage: pomuru [--dir DIR | --data-home]
 A small aquarium toy: raise a green water ball in a tank window.
@@ -426,9 +426,9 @@ The tank is kept in the file pomuru.dat in the working directory.
 
   --dir DIR, --dir=DIR  keep the tank in DIR (which must exist)
   --data-home           keep the tank in $XDG_DATA_HOME/pomuru
-                        (~/.local/share/pomuru when unset), made if missing
-  -h, --help            show this text and end
-  --version             show the version and end
+                        (~/.local/share/pomuru when unset), creating it if needed
+  -h, --help            show this help and exit
+  --version             show the version and exit
 </translation>
     </message>
     <message>
@@ -445,7 +445,7 @@ The tank is kept in the file pomuru.dat in the working directory.
     </message>
     <message>
         <source>他のユーザーの、まだないファイルへのリンクです</source>
-        <translation>it is another user&apos;s link to a file not made yet</translation>
+        <translation>it is another user&apos;s link to a file that does not exist yet</translation>
     </message>
     <message>
         <source>水槽のファイルではないものへのリンクです</source>
@@ -453,11 +453,11 @@ The tank is kept in the file pomuru.dat in the working directory.
     </message>
     <message>
         <source>ぽむるデータファイルはリンクですが、その先の水槽ではないファイルや他のユーザーのリンクには書き込みません。</source>
-        <translation>The pomuru data file is a link, and pomuru does not write through it to a file that is not a tank, nor through another user&apos;s link.</translation>
+        <translation>The pomuru data file is a link: pomuru does not write through a link to a file that is not a tank, or through another user&apos;s link.</translation>
     </message>
     <message>
         <source>画面（X サーバーか Wayland のコンポジター）との接続が切れたので、水槽を保存して終わります</source>
-        <translation>the connection to the display (the X server or the Wayland compositor) is lost: the tank is stored and pomuru ends</translation>
+        <translation>lost the connection to the display (the X server or the Wayland compositor): the tank has been saved and pomuru is exiting</translation>
     </message>
     <message>
         <source>肥料をやる</source>
@@ -509,7 +509,7 @@ The tank is kept in the file pomuru.dat in the working directory.
     </message>
     <message>
         <source>押してから水槽をクリックすると、そこに置きます</source>
-        <translation>Press it, then click in the tank to place the item there</translation>
+        <translation>Click it, then click in the tank to place the item there</translation>
     </message>
     <message>
         <source>水流機とアイテムアイコンの表示を切り替える</source>
@@ -517,7 +517,7 @@ The tank is kept in the file pomuru.dat in the working directory.
     </message>
     <message>
         <source>隠れている水流機は拾えません</source>
-        <translation>A hidden flow machine cannot be picked up</translation>
+        <translation>Hidden flow machines cannot be picked up</translation>
     </message>
     <message>
         <source>水槽</source>
@@ -528,11 +528,11 @@ The tank is kept in the file pomuru.dat in the working directory.
         <translation>Click to place the item chosen on the toolbar. Left-click an item to pick it up, right-click it to delete it.</translation>
     </message>
     <message>
-        <source>ぽむるの小窓</source>
+        <source>ぽむるのミニウィンドウ</source>
         <translation>pomuru mini window</translation>
     </message>
     <message>
-        <source>ダブルクリックで元の窓に戻ります。右クリックでメニューが開きます。</source>
+        <source>ダブルクリックで元のウィンドウに戻ります。右クリックでメニューが開きます。</source>
         <translation>Double-click to go back to the tank window. Right-click for the menu.</translation>
     </message>
     <message>
@@ -562,6 +562,15 @@ The tank is kept in the file pomuru.dat in the working directory.
     <message>
         <source>ぽむるのアイコン</source>
         <translation>pomuru icon</translation>
+    </message>
+    <message>
+        <source>肥料</source>
+        <comment>menu</comment>
+        <translation>Add fertilizer</translation>
+    </message>
+    <message>
+        <source>Ver. %1.%2</source>
+        <translation>Version%1.%2</translation>
     </message>
 </context>
 </TS>

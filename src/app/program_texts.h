@@ -11,7 +11,7 @@ namespace pomuru::app::text {
 inline constexpr std::string_view kUsage =
     POMURU_TEXT("pomuru",
                 "使い方: pomuru [--dir DIR | --data-home]\n"
-                "緑の玉を水槽の窓で育てる、小さな水槽のおもちゃです。\n"
+                "緑の玉を水槽のウィンドウで育てる、小さな水槽のおもちゃです。\n"
                 "\n"
                 "水槽は作業ディレクトリのファイル pomuru.dat に置かれます。\n"
                 "\n"
@@ -19,7 +19,7 @@ inline constexpr std::string_view kUsage =
                 "  --data-home           水槽を $XDG_DATA_HOME/pomuru に置く\n"
                 "                        （未設定なら ~/.local/share/pomuru）。なければ作る\n"
                 "  -h, --help            この説明を表示して終わる\n"
-                "  --version             版を表示して終わる\n");
+                "  --version             バージョンを表示して終わる\n");
 
 // Every line on standard error begins with "pomuru: ".
 inline constexpr std::string_view kTryHelp =
@@ -30,9 +30,9 @@ inline constexpr std::string_view kDirTwice = POMURU_TEXT("pomuru", "--dir が�
 inline constexpr std::string_view kDirWithDataHome =
     POMURU_TEXT("pomuru", "--dir と --data-home は一緒に使えません");
 // %1: the option as given.
-inline constexpr std::string_view kUnknownOption = POMURU_TEXT("pomuru", "知らないオプション %1");
+inline constexpr std::string_view kUnknownOption = POMURU_TEXT("pomuru", "不明なオプション %1");
 // %1: an argument neither pomuru nor the toolkit knows.
-inline constexpr std::string_view kUnknownArgument = POMURU_TEXT("pomuru", "知らない引数 %1");
+inline constexpr std::string_view kUnknownArgument = POMURU_TEXT("pomuru", "不明な引数 %1");
 inline constexpr std::string_view kNoDataFolder = POMURU_TEXT(
     "pomuru", "データフォルダーが見つかりません: XDG_DATA_HOME も HOME も設定されていません");
 // %1: the folder; %2: the system's reason.
@@ -40,10 +40,11 @@ inline constexpr std::string_view kCannotMakeFolder =
     POMURU_TEXT("pomuru", "フォルダー %1 を作れません: %2");
 inline constexpr std::string_view kCannotEnterFolder =
     POMURU_TEXT("pomuru", "フォルダー %1 に入れません: %2");
-inline constexpr std::string_view kWaylandOnly = POMURU_TEXT(
-    "pomuru",
-    "X サーバー（Xwayland）が見つからないため Wayland で動きます: 窓の位置はデスクトップが決める"
-    "ので、ポケットモードとラージモードの窓が思った所に出ないことがあります");
+inline constexpr std::string_view kWaylandOnly =
+    POMURU_TEXT("pomuru",
+                "X サーバー（Xwayland）が見つからないため Wayland で動きます: "
+                "ウィンドウの位置はデスクトップが決める"
+                "ので、ポケットモードとラージモードのウィンドウが思った所に出ないことがあります");
 inline constexpr std::string_view kNoDisplay = POMURU_TEXT(
     "pomuru",
     "グラフィックの画面が見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。"

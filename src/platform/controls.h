@@ -7,6 +7,7 @@
 
 #include "platform/colour.h"
 #include "platform/described.h"
+#include "platform/shown_text.h"
 
 namespace pomuru::platform {
 
@@ -31,6 +32,9 @@ class Label {
     virtual ~Label() = default;
     virtual std::string Caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;
+    // A caption with numbered places, which a translation may word around them; Caption() then
+    // reads it filled in as written.
+    virtual void setCaption(const Sentence& caption) = 0;
     virtual bool Visible() const = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void Refresh() = 0;

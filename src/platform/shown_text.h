@@ -9,11 +9,17 @@
 // Marks a source text for lupdate, which reads this as QT_TRANSLATE_NOOP (scripts/translations.sh
 // passes the alias); to the compiler it is the text itself.
 #define POMURU_TEXT(context, text) text
+// A menu item's caption whose words, as a command, read differently in translation from the same
+// words elsewhere ("肥料" is the amount on a label and "Add fertilizer" in a menu): lupdate reads
+// this as QT_TRANSLATE_NOOP3, filing the text under `sense`, which is always kMenuSense.
+#define POMURU_MENU_TEXT(context, text, sense) text
 
 namespace pomuru::platform {
 
 // The one context every marked text is written in and looked up in.
 inline constexpr const char* kTextContext = "pomuru";
+// What a menu item's caption is looked up under first (POMURU_MENU_TEXT).
+inline constexpr const char* kMenuSense = "menu";
 
 // The language the program speaks to the user.
 enum class Language { Japanese, English };

@@ -15,10 +15,10 @@ namespace {
 constexpr double kUnitY = 1.448818;
 }  // namespace
 
-std::string versionCaption(const platform::ProgramVersion& version) {
+platform::Sentence versionCaption(const platform::ProgramVersion& version) {
     char minor[16];
     std::snprintf(minor, sizeof minor, "%02d", version.Minor);
-    return "Ver. " + numericText(version.Major) + "." + minor;
+    return {text::kVersionCaption, {numericText(version.Major), minor}};
 }
 
 FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
@@ -37,12 +37,14 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     picIcon = &window->addImageBox(240, 240, *icon_);
     picIcon->describe(text::kAboutIcon, {});
     const platform::FontSpec font{"IPAPGothic", 9};
-    // The English name needs a little more room than the kana; the version label's width.
-    const double titleWidth = toolkit.language() == platform::Language::English ? 885 : 645;
+    // The English name needs a little more room than the kana, and "Version" than "Ver.".
+    const bool english = toolkit.language() == platform::Language::English;
+    const double titleWidth = english ? 885 : 645;
+    const double versionWidth = english ? 1260 : 885;
     lblTitle = &window->addLabel(1080, 120, titleWidth, 240, text::kAboutTitle, font, false);
     // "Ver. 1.65" is the label's caption until Form_Load writes the real version over it: the
     // window is never shown in between, so it is never seen.
-    lblVersion = &window->addLabel(1080, 480, 885, 225, "Ver. 1.65", font, false);
+    lblVersion = &window->addLabel(1080, 480, versionWidth, 225, "Ver. 1.65", font, false);
     lblDescription = &window->addLabel(1080, 840, 2085, 810, text::kAboutDescription, font, true);
     cmdOK = &window->addCommandButton(1200, 1680, 1310, 345, text::kOk, true, true);
     cmdOK->onClick = [this] { cmdOK_Click(); };

@@ -11,8 +11,9 @@ namespace pomuru::ui {
 
 class Form1;
 
-// "Ver. " with the major number's numeric text and the minor number in two digits.
-std::string versionCaption(const platform::ProgramVersion& version);
+// "Ver. " with the major number's numeric text and the minor number in two digits, as a sentence
+// that a translation may word differently.
+platform::Sentence versionCaption(const platform::ProgramVersion& version);
 
 class FrmAbout {
   public:

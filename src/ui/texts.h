@@ -23,7 +23,8 @@ inline constexpr std::string_view kLargemode = POMURU_TEXT("pomuru", "ラージ�
 inline constexpr std::string_view kSpecial = POMURU_TEXT("pomuru", "スペシャルモード");
 inline constexpr std::string_view kSewa = POMURU_TEXT("pomuru", "世話");
 inline constexpr std::string_view kMizukae = POMURU_TEXT("pomuru", "水換え");
-inline constexpr std::string_view kHiryo = POMURU_TEXT("pomuru", "肥料");
+// A command in the menu, where the status label's "肥料" names the amount.
+inline constexpr std::string_view kHiryo = POMURU_MENU_TEXT("pomuru", "肥料", "menu");
 inline constexpr std::string_view kJotai = POMURU_TEXT("pomuru", "状態を見る");
 inline constexpr std::string_view kFinish = POMURU_TEXT("pomuru", "終了");
 inline constexpr std::string_view kVersion = POMURU_TEXT("pomuru", "ぽむる");
@@ -43,11 +44,11 @@ inline constexpr std::string_view kReadFailed = POMURU_TEXT(
 inline constexpr std::string_view kSaveFailed =
     POMURU_TEXT("pomuru", "ぽむるデータファイルを保存できませんでした。");
 inline constexpr std::string_view kAlreadyRunning =
-    POMURU_TEXT("pomuru", "ぽむるはすでにこのフォルダで起動しています。");
+    POMURU_TEXT("pomuru", "ぽむるはすでにこのフォルダーで起動しています。");
 // Lines of the start-up box: no lock, and what became of a tank file that could not be read.
 // "%1" stands for the file name.
 inline constexpr std::string_view kLockNotPossible = POMURU_TEXT(
-    "pomuru", "このフォルダをロックできないため、ぽむるを二重に起動しても止められません。");
+    "pomuru", "このフォルダーをロックできないため、ぽむるを二重に起動しても止められません。");
 inline constexpr std::string_view kKeptAs =
     POMURU_TEXT("pomuru", "読めなかったファイルは「%1」として残しました。");
 inline constexpr std::string_view kNotKept = POMURU_TEXT(
@@ -70,17 +71,17 @@ inline constexpr std::string_view kSpecialQuestion =
 
 // Why the tank file could not be stored: the line after kSaveFailed.
 inline constexpr std::string_view kCauseNoPermission =
-    POMURU_TEXT("pomuru", "このフォルダまたはファイルに書き込む権限がありません。");
+    POMURU_TEXT("pomuru", "このフォルダーまたはファイルに書き込む権限がありません。");
 inline constexpr std::string_view kCauseReadOnly =
     POMURU_TEXT("pomuru", "読み取り専用のドライブです。");
 inline constexpr std::string_view kCauseDiskFull =
     POMURU_TEXT("pomuru", "ディスクの空き容量が足りません。");
 inline constexpr std::string_view kCauseFolderInTheWay =
-    POMURU_TEXT("pomuru", "同じ名前のフォルダがあります。");
+    POMURU_TEXT("pomuru", "同じ名前のフォルダーがあります。");
 inline constexpr std::string_view kCauseNotRegular =
     POMURU_TEXT("pomuru", "通常のファイルではありません。");
 inline constexpr std::string_view kCauseMissing =
-    POMURU_TEXT("pomuru", "保存先のフォルダが見つかりません。");
+    POMURU_TEXT("pomuru", "保存先のフォルダーが見つかりません。");
 inline constexpr std::string_view kCauseOccupied =
     POMURU_TEXT("pomuru", "読めなかったファイルを上書きしないよう、そのままにしました。");
 inline constexpr std::string_view kCauseLinkNotFollowed =
@@ -197,9 +198,9 @@ inline constexpr std::string_view kTankViewAbout =
     POMURU_TEXT("pomuru",
                 "クリックすると、ツールバーで選んだアイテムをそこに置きます。置いたアイテムは左ク"
                 "リックで拾い、右クリックで消せます。");
-inline constexpr std::string_view kMiniWindow = POMURU_TEXT("pomuru", "ぽむるの小窓");
-inline constexpr std::string_view kMiniViewAbout =
-    POMURU_TEXT("pomuru", "ダブルクリックで元の窓に戻ります。右クリックでメニューが開きます。");
+inline constexpr std::string_view kMiniWindow = POMURU_TEXT("pomuru", "ぽむるのミニウィンドウ");
+inline constexpr std::string_view kMiniViewAbout = POMURU_TEXT(
+    "pomuru", "ダブルクリックで元のウィンドウに戻ります。右クリックでメニューが開きます。");
 inline constexpr std::string_view kFertilizerBar = POMURU_TEXT("pomuru", "肥料の量");
 inline constexpr std::string_view kFertilizerBarAbout =
     POMURU_TEXT("pomuru", "棒が長いほど肥料が多い");
@@ -213,6 +214,10 @@ inline constexpr std::string_view kAboutIcon = POMURU_TEXT("pomuru", "ぽむる�
 // About window.
 inline constexpr std::string_view kAboutCaption = POMURU_TEXT("pomuru", "ﾊﾞｰｼﾞｮﾝ情報");
 inline constexpr std::string_view kAboutTitle = POMURU_TEXT("pomuru", "ぽむる");
+// %1: the major number's numeric text, which begins with the blank for its sign (so the Japanese
+// reads "Ver.  1.80" and a translation may put no blank of its own before it); %2: the minor
+// number in two digits.
+inline constexpr std::string_view kVersionCaption = POMURU_TEXT("pomuru", "Ver. %1.%2");
 inline constexpr std::string_view kAboutDescription = POMURU_TEXT(
     "pomuru",
     "北海道のなんとか湖に棲む邪悪な緑球を育てるシミュレーションです。あなたは何処まで大きくできるか"

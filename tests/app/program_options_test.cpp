@@ -34,9 +34,15 @@ TEST(ProgramOptions, AnswerWithoutADisplay) {
         {{"--help"}, 0, {"--data-home", "-h, --help", "--dir DIR, --dir=DIR"}, ""},
         {{"-h"}, 0, {"Usage: pomuru"}, ""},
         {{"--version"}, 0, {pomuru::app::versionText()}, ""},
-        {{"--bogus"}, 2, {}, "pomuru: unknown option --bogus\nTry 'pomuru --help'.\n"},
+        {{"--bogus"},
+         2,
+         {},
+         "pomuru: unknown option --bogus\nTry 'pomuru --help' for more information.\n"},
         // A word that is no option's value is refused before the display is looked for.
-        {{"extra"}, 2, {}, "pomuru: unknown argument extra\nTry 'pomuru --help'.\n"},
+        {{"extra"},
+         2,
+         {},
+         "pomuru: unknown argument extra\nTry 'pomuru --help' for more information.\n"},
         {{"--data-home", "extra"}, 2, {}, "pomuru: unknown argument extra\n"},
         {{"-platform", "xcb", "extra"}, 2, {}, "pomuru: unknown argument extra\n"},
         {{"-reverse", "extra"}, 2, {}, "pomuru: unknown argument extra\n"},
@@ -101,7 +107,7 @@ TEST(ProgramOptions, AFolderThatCannotBeUsedStopsBeforeAnyTank) {
         POMURU_PROGRAM, {"--data-home"}, here,
         {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + here.file("blocker"), "LANGUAGE=en"});
     ASSERT_TRUE(program.started());
-    const std::string said = "cannot make the folder " + here.file("blocker") + "/pomuru";
+    const std::string said = "cannot create the folder " + here.file("blocker") + "/pomuru";
     ASSERT_TRUE(waitForText([&] { return program.err(); }, said)) << program.err();
     // The box waits for a person: the program must still be there a while after saying so.
     EXPECT_FALSE(waitUntil([&] { return !program.running(); }, std::chrono::seconds(1)))

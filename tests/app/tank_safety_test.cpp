@@ -225,7 +225,7 @@ const TankCase kCases[] = {
      true, nullptr, 1,
      [](const TempDir& dir, const std::string& err) {
          fs::permissions(dir.path(), fs::perms::owner_all);
-         EXPECT_TRUE(has(err, "the tank is not stored")) << err;
+         EXPECT_TRUE(has(err, "could not save the tank")) << err;
          EXPECT_TRUE(has(err, "cannot write pomuru.dat: ")) << err;
          EXPECT_EQ(dir.read("pomuru.dat"), tankWithBallAt(400));
      }},
@@ -271,7 +271,7 @@ const TankCase kCases[] = {
                                          fs::perms::others_read | fs::perms::others_exec);
          return "";
      },
-     true, "stays as it is", 1,
+     true, "is left as it is", 1,
      [](const TempDir& dir, const std::string&) {
          fs::permissions(dir.path(), fs::perms::owner_all);
          EXPECT_EQ(dir.read("pomuru.dat"), "no tank here\r\n");
@@ -358,7 +358,7 @@ const TankCase kCases[] = {
      nullptr,
      0,
      [](const TempDir& dir, const std::string& err) {
-         EXPECT_FALSE(has(err, "goes unnoticed")) << err;
+         EXPECT_FALSE(has(err, "would go unnoticed")) << err;
          EXPECT_TRUE(fs::is_directory(dir.file("pomuru.dat.lock")));
      },
      {".", false, 2}},
@@ -522,7 +522,7 @@ TEST_P(TankFile, IsNeverLostAndTheEndNeverHangs) {
         ASSERT_TRUE(waitForText([&] { return other.err(); }, "another pomuru")) << other.err();
         if (c.second.status == 0) {
             EXPECT_EQ(other.wait(5), 0) << other.err();
-            EXPECT_TRUE(has(other.err(), "brought the running pomuru forward")) << other.err();
+            EXPECT_TRUE(has(other.err(), "brought the running pomuru to the front")) << other.err();
         } else {
             other.signal(SIGTERM);  // it waits in its box
             EXPECT_EQ(other.wait(5), c.second.status) << other.err();
@@ -605,7 +605,7 @@ TEST(TankFolder, AnotherUsersLockOnTheFolderKeepsNobodyOut) {
                         {kOffscreen, kEnglish, "XDG_RUNTIME_DIR=" + logs.path().string()});
     ASSERT_TRUE(waitForText([&] { return second.err(); }, "another pomuru")) << second.err();
     EXPECT_EQ(second.wait(5), 0) << second.err();
-    EXPECT_TRUE(has(second.err(), "brought the running pomuru forward")) << second.err();
+    EXPECT_TRUE(has(second.err(), "brought the running pomuru to the front")) << second.err();
     EXPECT_TRUE(first.running()) << first.err();
 
     first.signal(SIGTERM);

@@ -6,6 +6,7 @@
 #include <locale.h>
 #include <sys/stat.h>
 #include <QAbstractButton>
+#include <QMenu>
 #include <QMessageBox>
 #include <cerrno>
 #include <clocale>
@@ -18,9 +19,13 @@
 #include "app/program_fixture.h"
 #include "language_choice.h"
 #include "language_fixture.h"
+#include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_message_service.h"
+#include "platform/version.h"
 #include "support/child_process.h"
 #include "support/waiting.h"
+#include "ui/form2.h"
+#include "ui/frm_about.h"
 #include "ui/texts.h"
 
 namespace pomuru::testing {
@@ -44,6 +49,8 @@ const LocaleRow kRows[] = {
     {"German", nullptr, "de_DE.UTF-8", Language::English},
     {"LanguageJaOverEnglishLang", "ja", "en_US.UTF-8", Language::Japanese},
     {"LanguageListGermanThenEnglish", "de:en", "de_DE.UTF-8", Language::English},
+    // LANGUAGE counts under the C locale too, where a gettext program would ignore it.
+    {"LanguageEnglishUnderC", "en", "C", Language::English},
 };
 
 struct Shown {
@@ -59,8 +66,8 @@ struct Shown {
 const Shown& shownIn(Language language) {
     // Qt's own Japanese buttons come from qt6-translations-l10n.
     static const Shown japanese{
-        "ぽむる",     "設定",           "本当に初期化しますか？",    "はい(&Y)",
-        "いいえ(&N)", "使い方: pomuru", "知らないオプション --bogus"};
+        "ぽむる",     "設定",           "本当に初期化しますか？",  "はい(&Y)",
+        "いいえ(&N)", "使い方: pomuru", "不明なオプション --bogus"};
     static const Shown english{"pomuru", "Settings",      "Really reset the tank?", "&Yes",
                                "&No",    "Usage: pomuru", "unknown option --bogus"};
     return language == Language::Japanese ? japanese : english;
@@ -160,7 +167,7 @@ const FileFailureRow kFileFailures[] = {
      false, ELOOP, "pomuru.dat を読めません: %1", "cannot read pomuru.dat: %1"},
     {"FolderInItsPlace",
      [](const TempDir& tank) { ::mkdir(tank.file("pomuru.dat").c_str(), 0700); }, false, 0,
-     "pomuru.dat を読めません: フォルダです", "cannot read pomuru.dat: it is a folder"},
+     "pomuru.dat を読めません: フォルダーです", "cannot read pomuru.dat: it is a folder"},
     {"AWordForANumber", [](const TempDir& tank) { tank.write("pomuru.dat", "abc,1\r\n"); }, false,
      0, "pomuru.dat: 1 行目の 1 番目の値 (\"abc\"): 数ではありません",
      "pomuru.dat: line 1, value 1 (\"abc\"): not a number"},
@@ -180,8 +187,8 @@ const FileFailureRow kFileFailures[] = {
          tank.write("pomuru.dat", tankWithBallAt(400));
          ::chmod(tank.file("pomuru.dat").c_str(), 0444);
      },
-     true, 0, "水槽を保存できませんでした: pomuru.dat に書き込めません: 読み込み専用です",
-     "the tank is not stored: cannot write pomuru.dat: it is read-only"},
+     true, 0, "水槽を保存できませんでした: pomuru.dat に書き込めません: 読み取り専用です",
+     "could not save the tank: cannot write pomuru.dat: it is read-only"},
 };
 
 void PrintTo(const FileFailureRow& row, std::ostream* out) {
@@ -237,6 +244,38 @@ INSTANTIATE_TEST_SUITE_P(Table, FileFailures,
                                          : "English");
                          });
 
+// The menu's 肥料 is a command where the status window's names the amount, and the about window
+// is titled and numbered as a program in the user's language would be.
+TEST(Words, MenuCommandLabelAndAboutWindow) {
+    struct Case {
+        Language language;
+        const char* hiryoMenu;
+        const char* fertilizerLabel;
+        const char* aboutTitle;
+        std::string version;
+    } cases[] = {
+        {Language::Japanese, "肥料", "肥料", "ﾊﾞｰｼﾞｮﾝ情報",
+         "Ver.  " + std::string(platform::kProgramVersionText)},
+        {Language::English, "Add fertilizer", "Fertilizer", "About pomuru",
+         "Version " + std::string(platform::kProgramVersionText)},
+    };
+    const auto shown = [](platform::Label* label) {
+        return dynamic_cast<platform::QtLabel&>(*label).widget()->accessibleName();
+    };
+    for (const Case& c : cases) {
+        WindowsIn windows(c.language);
+        QMenu* sewa = WindowsIn::menuBarOf(*windows.form1->window)->actions().at(1)->menu();
+        ASSERT_NE(sewa, nullptr);
+        EXPECT_EQ(sewa->actions().at(1)->text(), QString::fromUtf8(c.hiryoMenu));
+        EXPECT_EQ(shown(windows.form1->form2().Label4), QString::fromUtf8(c.fertilizerLabel));
+        ui::FrmAbout* about = windows.form1->frmAbout();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(WindowsIn::widgetOf(*about->window)->windowTitle(),
+                  QString::fromUtf8(c.aboutTitle));
+        EXPECT_EQ(shown(about->lblVersion), QString::fromStdString(c.version));
+    }
+}
+
 // The delete question is one sentence with the item's name in its place, in either language.
 TEST(Sentences, ItemNameTakesItsPlace) {
     struct Case {
@@ -284,7 +323,7 @@ TEST(Sentences, EachLineOfABoxTranslatesOnItsOwn) {
          u"読めなかったファイルは「pomuru.dat.broken」として残しました。"},
         {Language::English,
          u"The pomuru data file is missing or damaged.\nStarting with a new tank.\n"
-         u"The file that could not be read is kept as \u201cpomuru.dat.broken\u201d."},
+         u"The file that could not be read has been kept as \u201cpomuru.dat.broken\u201d."},
     };
     for (const Case& c : cases) {
         platform::showTextsIn(c.language);

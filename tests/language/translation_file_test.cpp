@@ -1,11 +1,13 @@
 // The English translation keeps what the program fills in and breaks: every %n of a source text,
-// and its line breaks, are in its translation too.
+// and its line breaks, are in its translation too. The Japanese spells each word one way.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QXmlStreamReader>
+#include <string>
 
 namespace pomuru::testing {
 namespace {
@@ -80,6 +82,37 @@ TEST(TranslationFile, EveryTextKeepsItsPlacesAndLines) {
             << match.captured(1).toStdString();
     }
     EXPECT_GE(withBreaks, 2);  // the unreadable-file and special-mode messages
+}
+
+// Every Japanese text the program and its pages carry writes each of these words one way: the
+// long-vowel フォルダー, 読み取り専用, 不明な, and ウィンドウ and メッセージボックス rather than
+// the translated-sounding 窓 and 箱; a ball's bubble is 出す, not 吹く (foaming at the mouth).
+TEST(JapaneseTexts, SpellEachWordOneWay) {
+    struct Refused {
+        const char* pattern;
+        const char* written;
+    };
+    const Refused refused[] = {
+        {"フォルダ(?!ー)", "フォルダー"}, {"読み込み専用", "読み取り専用"},
+        {"知らない", "不明な"},           {"窓", "ウィンドウ"},
+        {"箱", "メッセージボックス"},     {"泡を吹", "泡を出"},
+    };
+    for (const char* name :
+         {"translations/pomuru_en.ts", "man/ja/pomuru.6.in", "man/pomuru.6.in",
+          "assets/pomuru.desktop.in", "assets/pomuru.metainfo.xml.in", "README.md"}) {
+        const std::string path = std::string(POMURU_SOURCE_DIR) + "/" + name;
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const Refused& r : refused) {
+            const QRegularExpression pattern(QString::fromUtf8(r.pattern));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                EXPECT_FALSE(lines[i].contains(pattern))
+                    << path << ":" << i + 1 << " writes " << r.written
+                    << " otherwise: " << lines[i].toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ TEST_F(TankWindowTest, StatusWindowsCloseButtonWorksLikeBack) {
 }
 
 TEST(VersionCaption, HasTheSignBlankAndTwoMinorDigits) {
-    EXPECT_EQ(ui::versionCaption(platform::ProgramVersion{1, 80}), "Ver.  1.80");
-    EXPECT_EQ(ui::versionCaption(platform::ProgramVersion{2, 5}), "Ver.  2.05");
+    const auto shown = [](const platform::Sentence& s) {
+        return platform::filled(s.pattern, s.args);
+    };
+    EXPECT_EQ(shown(ui::versionCaption(platform::ProgramVersion{1, 80})), "Ver.  1.80");
+    EXPECT_EQ(shown(ui::versionCaption(platform::ProgramVersion{2, 5})), "Ver.  2.05");
 }
 
 TEST_F(TankWindowTest, AboutWindowKeepsItsPhaseAcrossOpenings) {

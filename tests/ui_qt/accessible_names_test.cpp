@@ -156,7 +156,7 @@ const std::vector<ControlRow>& controlRows() {
          [](ui::Form1& f) { return dynamic_cast<platform::QtLabel&>(*f.form2().Label6).widget(); },
          "成長速度", "Growth", false},
         {"Form4.window", [](ui::Form1& f) { return WindowsIn::widgetOf(*f.form4().window); },
-         "ぽむるの小窓", "pomuru mini window", false},
+         "ぽむるのミニウィンドウ", "pomuru mini window", false},
         {"Form4.Picture1", [](ui::Form1& f) { return widgetOf(f.form4().Picture1); }, "水槽",
          "Tank", true},
         {"frmAbout.picIcon",

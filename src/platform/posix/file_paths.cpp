@@ -52,7 +52,7 @@ struct FileKind {
 
 FileKind kindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return {"it is a folder", POMURU_TEXT("pomuru", "フォルダです")};
+        return {"it is a folder", POMURU_TEXT("pomuru", "フォルダーです")};
     }
     if (S_ISFIFO(mode)) {
         return {"it is a FIFO", POMURU_TEXT("pomuru", "FIFO です")};
@@ -64,7 +64,7 @@ FileKind kindOf(mode_t mode) {
         return {"it is a device", POMURU_TEXT("pomuru", "デバイスです")};
     }
     if (S_ISLNK(mode)) {
-        return {"it is a link to nothing", POMURU_TEXT("pomuru", "どこにも繋がらないリンクです")};
+        return {"it is a broken link", POMURU_TEXT("pomuru", "どこにも繋がらないリンクです")};
     }
     return {"it is not a regular file", POMURU_TEXT("pomuru", "普通のファイルではありません")};
 }

@@ -30,7 +30,7 @@ inline constexpr FileAction kKeeping{"cannot keep %1: %2",
                                      POMURU_TEXT("pomuru", "%1 を残せません: %2")};
 inline constexpr FileAction kKeepingAs{"cannot keep %1 as %2: %3",
                                        POMURU_TEXT("pomuru", "%1 を %2 として残せません: %3")};
-inline constexpr FileAction kNotWritingOver{"will not write over %1: %2",
+inline constexpr FileAction kNotWritingOver{"will not overwrite %1: %2",
                                             POMURU_TEXT("pomuru", "%1 には上書きしません: %2")};
 
 // The action on `names` failed for the system's reason for `error`, with the cause a person can

@@ -235,7 +235,7 @@ bool mayWriteThrough(const std::string& path, const Resolved& resolved,
             return true;
         }
         error = ownError(kNotWritingOver, path, FileCause::LinkNotFollowed,
-                         "it is another user's link to a file not made yet",
+                         "it is another user's link to a file that does not exist yet",
                          POMURU_TEXT("pomuru", "他のユーザーの、まだないファイルへのリンクです"));
         return false;
     }
@@ -260,7 +260,7 @@ FileError occupied(const std::string& path) {
 
 FileError readOnly(const std::string& path) {
     return ownError(kWriting, path, FileCause::NoPermission, "it is read-only",
-                    POMURU_TEXT("pomuru", "読み込み専用です"));
+                    POMURU_TEXT("pomuru", "読み取り専用です"));
 }
 
 }  // namespace

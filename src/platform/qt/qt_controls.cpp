@@ -89,7 +89,7 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
     : label_(new QLabel(client)), font_(qtFont(font)), caption_(caption) {
     label_->setGeometry(pixels);
     label_->setWordWrap(wordWrap);
-    show(caption);
+    show(shownText(caption));
     // Transparent: whatever lies under the label shows around its text.
     label_->setAutoFillBackground(false);
     label_->show();
@@ -97,11 +97,15 @@ QtLabel::QtLabel(QWidget* client, const QRect& pixels, std::string_view caption,
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    show(caption);
+    show(shownText(caption));
 }
 
-void QtLabel::show(std::string_view caption) {
-    const QString text = shownText(caption);
+void QtLabel::setCaption(const Sentence& caption) {
+    caption_ = filled(caption.pattern, caption.args);
+    show(shownText(caption));
+}
+
+void QtLabel::show(const QString& text) {
     // The words as they read, whatever markup spaces their lines.
     label_->setAccessibleName(text);
     const FittedText fitted =

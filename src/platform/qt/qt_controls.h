@@ -53,6 +53,7 @@ class QtLabel : public Label {
             bool wordWrap);
     std::string Caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;
+    void setCaption(const Sentence& caption) override;
     bool Visible() const override;
     void setVisible(bool visible) override;
     void Refresh() override;
@@ -60,7 +61,7 @@ class QtLabel : public Label {
 
   private:
     // The caption in the user's language, in the requested font or the smaller one it needs.
-    void show(std::string_view caption);
+    void show(const QString& text);
 
     QLabel* label_;
     QFont font_;

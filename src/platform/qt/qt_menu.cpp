@@ -31,9 +31,9 @@ void QtMenuItem::chosen() {
 QMenu& QtMenuItem::ensureSubmenu() {
     if (submenu_ == nullptr) {
         submenu_ = new QMenu(window_);
-        submenu_->setTitle(shownText(caption_));
+        submenu_->setTitle(shownMenuText(caption_));
         // A menu open on its own says nothing of the title it drops from.
-        submenu_->setAccessibleName(shownText(caption_));
+        submenu_->setAccessibleName(shownMenuText(caption_));
         action_->setMenu(submenu_);
         QObject::connect(submenu_, &QMenu::aboutToShow, submenu_,
                          [this] { program_->dispatch(onClick); });
@@ -42,17 +42,17 @@ QMenu& QtMenuItem::ensureSubmenu() {
 }
 
 MenuItem& QtMenuItem::addItem(std::string_view caption) {
-    QAction* child = ensureSubmenu().addAction(shownText(caption));
+    QAction* child = ensureSubmenu().addAction(shownMenuText(caption));
     children_.push_back(std::make_unique<QtMenuItem>(program_, window_, child, caption));
     return *children_.back();
 }
 
 void QtMenuItem::setCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    action_->setText(shownText(caption));
+    action_->setText(shownMenuText(caption));
     if (submenu_ != nullptr) {
-        submenu_->setTitle(shownText(caption));
-        submenu_->setAccessibleName(shownText(caption));
+        submenu_->setTitle(shownMenuText(caption));
+        submenu_->setAccessibleName(shownMenuText(caption));
     }
 }
 

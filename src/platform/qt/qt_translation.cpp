@@ -25,12 +25,12 @@ Translations& translations() {
     return t;
 }
 
-QString translatedOrNull(const QString& source) {
+QString translatedOrNull(const QString& source, const char* sense = nullptr) {
     Translations& t = translations();
     if (!t.programLoaded) {
         return {};
     }
-    const QString found = t.program.translate(kTextContext, source.toUtf8().constData());
+    const QString found = t.program.translate(kTextContext, source.toUtf8().constData(), sense);
     return found.isEmpty() ? QString() : found;
 }
 
@@ -106,6 +106,11 @@ QString shownText(const Sentence& sentence) {
         out += c;
     }
     return out;
+}
+
+QString shownMenuText(std::string_view source) {
+    const QString found = translatedOrNull(qtText(source), kMenuSense);
+    return found.isNull() ? shownText(source) : found;
 }
 
 std::string shownUtf8(std::string_view source) {

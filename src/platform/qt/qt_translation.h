@@ -26,6 +26,9 @@ bool translateToolkitTexts();
 QString shownText(std::string_view source);
 // The translated pattern with each %n filled by the shown text of its argument.
 QString shownText(const Sentence& sentence);
+// A menu item's caption as shown: its translation as a menu item where it has one of its own
+// (POMURU_MENU_TEXT), otherwise as any other text.
+QString shownMenuText(std::string_view source);
 std::string shownUtf8(std::string_view source);
 std::string shownUtf8(const Sentence& sentence);
 

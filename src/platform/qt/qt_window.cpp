@@ -458,7 +458,7 @@ MenuItem& QtWindow::addMenu(std::string_view caption) {
         layout_->setMenuBar(menuBar_);
         applyMenuFont();
     }
-    QAction* title = menuBar_->addAction(shownText(caption));
+    QAction* title = menuBar_->addAction(shownMenuText(caption));
     menus_.push_back(std::make_unique<QtMenuItem>(program_, widget_.get(), title, caption,
                                                   [this] { menuBarChanged(); }));
     menuBarChanged();
