@@ -695,7 +695,7 @@ TEST(Autosave, StoresATankThatAKillDoesNotLose) {
     EXPECT_EQ(state.ballsize, 321);
     EXPECT_EQ(state.itemkind[0], 7);
     EXPECT_GT(held.ballTop, 400) << "the ball sank before the kill";
-    EXPECT_FALSE(has(program.err(), "not stored")) << program.err();
+    EXPECT_FALSE(has(program.err(), "could not save")) << program.err();
 }
 
 // A logout may send SIGHUP and SIGTERM within a moment; the second must not cut the first

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The program's line as it ends for a lost display, in English.
-constexpr const char* kStoredLine = "pomuru: the connection to the display";
+constexpr const char* kStoredLine = "pomuru: lost the connection to the display";
 constexpr const char* kLeftover = "pomuru.dat.saving-Ab3dE9";
 
 // A valid tank with the ball high up at `top`, so that it sinks from the first tick on.
@@ -155,7 +155,7 @@ TEST_P(DisplayLoss, StoresOnlyAWholeTankThisProgramHolds) {
     EXPECT_EQ(status, 1) << program.err();
     if (c.tankInPlace) {
         EXPECT_TRUE(has(program.err(), kStoredLine)) << program.err();
-        EXPECT_FALSE(has(program.err(), "not stored")) << program.err();
+        EXPECT_FALSE(has(program.err(), "could not save")) << program.err();
         float top = 0;
         ASSERT_TRUE(storedBallTop(dir.read("pomuru.dat"), top)) << program.err();
         EXPECT_GT(top, 400) << "not the ball's place when the display went";

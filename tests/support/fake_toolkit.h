@@ -232,6 +232,9 @@ class FakeLabel : public platform::Label {
         : box(box), font(std::move(font)), wordWrap(wordWrap), caption_(std::move(caption)) {}
     std::string Caption() const override { return caption_; }
     void setCaption(std::string_view caption) override { caption_ = std::string(caption); }
+    void setCaption(const platform::Sentence& caption) override {
+        caption_ = platform::filled(caption.pattern, caption.args);
+    }
     bool Visible() const override { return visible_; }
     void setVisible(bool visible) override { visible_ = visible; }
     void Refresh() override { ++refreshes; }
