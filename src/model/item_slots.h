@@ -31,7 +31,7 @@ void removeItem(TankState& state, int slot);
 std::string_view heldNameOf(const TankState& state, double kind);
 
 // The names of the kinds, by kind from 0 to 8 (the windows' texts).
-using ItemKindNames = std::array<std::string_view, kStone + 1>;
+using ItemKindNames = std::array<std::string_view, kKindsAndEmpty>;
 
 // Fills the tank's item names of the kinds in the kinds table.
 void nameItemKinds(TankState& state, const ItemKindNames& names);

@@ -46,6 +46,15 @@ bool gateable(double posx, double posy) {
     return std::isfinite(posx) && std::isfinite(posy);
 }
 
+// n pixels of px twips each, and an anchor moved by them. A length of 0 pixels is the number 0
+// and leaves the anchor as it is, even where px is infinite.
+double pixels(int n, double px) {
+    return n == 0 ? 0 : n * px;
+}
+double fromAnchor(double anchor, int n, double px) {
+    return n == 0 ? anchor : anchor + n * px;
+}
+
 }  // namespace
 
 CompactItems::CompactItems(const TankState& s) {
@@ -59,45 +68,55 @@ CompactItems::CompactItems(const TankState& s) {
         ++n;
     };
     for (int i = 0; i < kItemSlots; ++i) {
-        const double kind = s.itemkind[i];
-        // Anything but a whole kind from 1 to 8 does nothing, so one jump picks the act.
-        if (itemKindOf(kind) == nullptr) {
+        // Anything but a whole kind of the table does nothing.
+        const ItemKind* entry = itemKindOf(s.itemkind[i]);
+        if (entry == nullptr) {
             continue;
         }
         const double x = s.itemx[i];
         const double y = s.itemy[i];
-        // Gates: posx below, posy below, posx + b above, posy + b above.
-        switch (static_cast<int>(kind)) {
-            case kFlowRight:
-                add({Act::PushRight, 0, 0, 0}, {kInf, y, x, y});
+        if (isFlowMachine(*entry)) {
+            add({pushOf(entry->flow), 0, 0, 0}, pushGate(entry->flow, x, y));
+        }
+        for (const StopTest& test : entry->stops) {
+            if (test.axis == StopAxis::None) {
                 break;
-            case kFlowDown:
-                add({Act::PushDown, 0, 0, 0}, {x, kInf, x, y});
-                break;
-            case kFlowLeft:
-                add({Act::PushLeft, 0, 0, 0}, {x, y, -kInf, y});
-                break;
-            case kFlowUp:
-                add({Act::PushUp, 0, 0, 0}, {x, y, x, -kInf});
-                break;
-            case kGreenPlant:
-            case kRedPlant:
-                add({Act::StopSideways, x, x, 6 * px}, {x + 6 * px, y, x - 8 * px, y - 75 * py});
-                break;
-            case kPlatform:
-                add({Act::StopVertical, y, y, 5 * py},
-                    {x + 40 * px, y + 5 * py, x - 40 * px, y - 5 * py});
-                break;
-            default:
-                // A stone. Its far placement x - b is (x - b) - 0, the same number.
-                add({Act::StopSideways, x, x + 30 * px, 0},
-                    {x + 60 * px, y - 4 * py, x, y - 36 * py});
-                add({Act::StopVertical, y, y - 20 * py, 40 * py},
-                    {x + 56 * px, y, x + 4 * px, y - 40 * py});
-                break;
+            }
+            add(stopEntry(test, x, y, px, py), stopGate(test, x, y, px, py));
         }
     }
     count_ = n;
+}
+
+CompactItems::Act CompactItems::pushOf(FlowDirection flow) {
+    if (flow.x > 0) {
+        return Act::PushRight;
+    }
+    if (flow.y > 0) {
+        return Act::PushDown;
+    }
+    return flow.x < 0 ? Act::PushLeft : Act::PushUp;
+}
+
+// Gates: posx below, posy below, posx + b above, posy + b above. A push's bound along its flow
+// is open, as it has no reach.
+CompactItems::Gate CompactItems::pushGate(FlowDirection flow, double x, double y) {
+    return {flow.x > 0 ? kInf : x, flow.y > 0 ? kInf : y, flow.x < 0 ? -kInf : x,
+            flow.y < 0 ? -kInf : y};
+}
+
+CompactItems::Entry CompactItems::stopEntry(const StopTest& t, double x, double y, double px,
+                                            double py) {
+    if (t.axis == StopAxis::Sideways) {
+        return {Act::StopSideways, x, fromAnchor(x, t.side, px), pixels(t.farGap, px)};
+    }
+    return {Act::StopVertical, y, fromAnchor(y, t.side, py), pixels(t.farGap, py)};
+}
+
+CompactItems::Gate CompactItems::stopGate(const StopTest& t, double x, double y, double px,
+                                          double py) {
+    return {fromAnchor(x, t.right, px), fromAnchor(y, t.bottom, py), fromAnchor(x, t.left, px),
+            fromAnchor(y, t.top, py)};
 }
 
 bool CompactItems::overlaps(const Gate& g, double b, const BallMotion& m) {

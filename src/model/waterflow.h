@@ -2,7 +2,9 @@
 // the ball and plants, platforms and stones stop it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/item_kinds.h"
@@ -18,6 +20,22 @@ struct BallMotion {
     double speedy;
 };
 
+// What one item does to the ball: its push, if any, then its stop tests.
+constexpr std::size_t actsOf(const ItemKind& entry) {
+    std::size_t acts = isFlowMachine(entry) ? 1 : 0;
+    for (const StopTest& test : entry.stops) {
+        acts += test.axis != StopAxis::None ? 1 : 0;
+    }
+    return acts;
+}
+inline constexpr std::size_t kMostActsPerItem = [] {
+    std::size_t most = 0;
+    for (const ItemKind& entry : kItemKinds) {
+        most = std::max(most, actsOf(entry));
+    }
+    return most;
+}();
+
 // The items of one tick, taken once from the slots. waterflow() visits the acts in slot order
 // and skips only acts whose gate shows they cannot act, so it acts as a slot-by-slot pass would.
 class CompactItems {
@@ -29,6 +47,9 @@ class CompactItems {
   private:
     // What one item does to the ball; a stone does two things, its sideways test first.
     enum class Act : int { PushRight, PushDown, PushLeft, PushUp, StopSideways, StopVertical };
+
+    static constexpr std::size_t kMostActs = kMostActsPerItem * kItemSlots;
+    static_assert(kMostActs <= 256, "the nearby list holds act numbers in a byte");
 
     // The rest of an act beside its gate; a push takes the machine's x and y from its gate,
     // a stop its near placement (the right or lower edge).
@@ -61,8 +82,13 @@ class CompactItems {
         double yHi;
         double ballsize;
         int count = -1;  // none made yet
-        std::array<std::uint8_t, 2 * kItemSlots> index;
+        std::array<std::uint8_t, kMostActs> index;
     };
+
+    static Act pushOf(FlowDirection flow);
+    static Gate pushGate(FlowDirection flow, double x, double y);
+    static Entry stopEntry(const StopTest& test, double x, double y, double px, double py);
+    static Gate stopGate(const StopTest& test, double x, double y, double px, double py);
 
     // An obstacle's box is open: the ball overlaps it only strictly inside its bounds.
     static bool overlaps(const Gate& g, double b, const BallMotion& m);
@@ -78,8 +104,8 @@ class CompactItems {
     bool inNearby(double posx, double posy) const;
     void passFrom(int first, BallMotion& ball, double b) const;
 
-    std::array<Entry, 2 * kItemSlots> entries_;
-    std::array<Gate, 2 * kItemSlots> gates_;
+    std::array<Entry, kMostActs> entries_;
+    std::array<Gate, kMostActs> gates_;
     int count_ = 0;
     Nearby nearby_;
 };

@@ -1,4 +1,4 @@
-// The four sprite procedures: each copies its kind's sheet region and marks its icon.
+// The sprite procedures: each copies its kind's sheet region and marks its icon.
 #include "render/sprites.h"
 
 #include <cmath>
@@ -13,9 +13,8 @@ namespace pomuru::render {
 
 namespace {
 
-void drawSprite(const SpriteContext& c, int kind, platform::Rgb iconColour, Anchor anchorX,
-                Anchor anchorY) {
-    const SpriteRegion& s = itemKind(kind).sprite;
+void drawSprite(const SpriteContext& c, const SpriteRegion& s, platform::Rgb iconColour,
+                Anchor anchorX, Anchor anchorY) {
     const double x = static_cast<double>(anchorX);
     const double y = static_cast<double>(anchorY);
     const GlyphBox glyph = measureGlyphBox(c.views.main);
@@ -55,33 +54,27 @@ Anchor anchorOf(double v) {
 }
 
 void mizukusa1(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kGreenPlant, kGreenPlantIconColour, x, y);
+    drawItemSprite(context, kGreenPlant, x, y);
 }
 
 void mizukusa2(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kRedPlant, kRedPlantIconColour, x, y);
+    drawItemSprite(context, kRedPlant, x, y);
 }
 
 void horizon(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kPlatform, kPlatformIconColour, x, y);
+    drawItemSprite(context, kPlatform, x, y);
 }
 
 void rock(const SpriteContext& context, Anchor x, Anchor y) {
-    drawSprite(context, kStone, kStoneIconColour, x, y);
+    drawItemSprite(context, kStone, x, y);
 }
 
 bool drawItemSprite(const SpriteContext& context, double kind, Anchor x, Anchor y) {
-    if (kind == kGreenPlant) {
-        mizukusa1(context, x, y);
-    } else if (kind == kRedPlant) {
-        mizukusa2(context, x, y);
-    } else if (kind == kPlatform) {
-        horizon(context, x, y);
-    } else if (kind == kStone) {
-        rock(context, x, y);
-    } else {
+    const ItemKind* entry = itemKindOf(kind);
+    if (entry == nullptr || !hasPicture(*entry)) {
         return false;
     }
+    drawSprite(context, entry->sprite, iconColourOf(entry->kind), x, y);
     return true;
 }
 

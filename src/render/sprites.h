@@ -29,7 +29,8 @@ void mizukusa2(const SpriteContext& context, Anchor x, Anchor y);  // red water 
 void horizon(const SpriteContext& context, Anchor x, Anchor y);    // platform
 void rock(const SpriteContext& context, Anchor x, Anchor y);       // stone
 
-// Calls the procedure of a picture kind (kGreenPlant to kStone); returns false for any other kind.
+// Draws a whole kind that is a picture, by its rows of the kinds table and the icon colours;
+// returns false for any other kind.
 bool drawItemSprite(const SpriteContext& context, double kind, Anchor x, Anchor y);
 
 }  // namespace pomuru::render

@@ -90,7 +90,7 @@ inline constexpr std::string_view kCauseLinkNotFollowed =
                 "ンクには書き込みません。");
 
 // The items' names, by kind, as the delete question names them; empty for no kind.
-inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {
+inline constexpr std::array<std::string_view, kKindsAndEmpty> kItemNames = {
     "",
     POMURU_TEXT("pomuru", "水流機（→）"),
     POMURU_TEXT("pomuru", "水流機（↓）"),
@@ -101,6 +101,7 @@ inline constexpr std::array<std::string_view, kStone + 1> kItemNames = {
     POMURU_TEXT("pomuru", "水平台"),
     POMURU_TEXT("pomuru", "石"),
 };
+static_assert(givesEveryKind(kItemNames));
 
 // The speed presets' captions, by SpeedPresetId. The two menus bracket them differently: the tank
 // window's standard preset has ASCII brackets and its fewer-redraws preset a full-width opening
@@ -176,7 +177,7 @@ inline constexpr std::string_view kMizukaeButton = POMURU_TEXT("pomuru", "水を
 inline constexpr std::string_view kMizukaeButtonAbout =
     POMURU_TEXT("pomuru", "汚れと肥料が半分になります");
 // The item buttons, by kind; empty for no kind.
-inline constexpr std::array<std::string_view, kStone + 1> kItemButtons = {
+inline constexpr std::array<std::string_view, kKindsAndEmpty> kItemButtons = {
     "",
     POMURU_TEXT("pomuru", "右へ流す水流機を置く"),
     POMURU_TEXT("pomuru", "下へ流す水流機を置く"),
@@ -187,6 +188,7 @@ inline constexpr std::array<std::string_view, kStone + 1> kItemButtons = {
     POMURU_TEXT("pomuru", "水平台を置く"),
     POMURU_TEXT("pomuru", "石を置く"),
 };
+static_assert(givesEveryKind(kItemButtons));
 inline constexpr std::string_view kItemButtonAbout =
     POMURU_TEXT("pomuru", "押してから水槽をクリックすると、そこに置きます");
 inline constexpr std::string_view kSuiryuonButton =

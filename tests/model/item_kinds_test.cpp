@@ -44,5 +44,27 @@ TEST(ItemKinds, EachKindPushesOneWayOrHasAPictureAndAButtonOfItsOwn) {
     EXPECT_EQ(pictures.size(), kItemKinds.size());
 }
 
+// The boxes in which an item stops the ball lie inside its picture or on its edges; a flow machine
+// stops nothing.
+TEST(ItemKinds, StopBoxesLieWithinThePictures) {
+    for (const ItemKind& entry : kItemKinds) {
+        const SpriteRegion& picture = entry.sprite;
+        int tests = 0;
+        for (const StopTest& test : entry.stops) {
+            if (test.axis == StopAxis::None) {
+                continue;
+            }
+            ++tests;
+            EXPECT_LT(test.left, test.right) << entry.kind;
+            EXPECT_LT(test.top, test.bottom) << entry.kind;
+            EXPECT_GE(test.left, picture.fromAnchorX) << entry.kind;
+            EXPECT_LE(test.right, picture.fromAnchorX + picture.width) << entry.kind;
+            EXPECT_GE(test.top, picture.fromAnchorY) << entry.kind;
+            EXPECT_LE(test.bottom, picture.fromAnchorY + picture.height) << entry.kind;
+        }
+        EXPECT_EQ(tests > 0, hasPicture(entry)) << entry.kind;
+    }
+}
+
 }  // namespace
 }  // namespace pomuru
