@@ -19,6 +19,7 @@
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/qt_x11.h"
 #include "qt_defaults.h"
+#include "support/form1_probe.h"
 #include "support/paint_pending.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
@@ -75,9 +76,9 @@ struct Tank {
         form1->Form_Load();
         form1->Show();
         // The timers would tick on their own while the benchmark runs; it ticks by hand.
-        form1->Timer1->setEnabled(false);
+        ui::Form1Probe(*form1).Timer1->setEnabled(false);
         paintPending();
-        dynamic_cast<QWidget&>(*form1->Picture1).installEventFilter(&counter);
+        dynamic_cast<QWidget&>(*ui::Form1Probe(*form1).Picture1).installEventFilter(&counter);
     }
 
     testing::TempDir dir;
@@ -154,7 +155,7 @@ void BM_BallSizeFrame(benchmark::State& bench) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = statusMiB("VmRSS");
     Tank tank(ballTankFile(static_cast<int>(bench.range(0))));
-    platform::Shape& ball = *tank.form1->pomuru;
+    platform::Shape& ball = *ui::Form1Probe(*tank.form1).pomuru;
     const float start = ball.Left();
     int step = 0;
     for (auto _ : bench) {

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -144,7 +146,8 @@ int main(int argc, char** argv) {
     // The tank file lives in the working directory.
     pomuru::ui::Form1 form1(toolkit, "pomuru.dat");
     pomuru::app::TickLog ticks;
-    form1.Timer1->onTimer = ticks.wrap(form1.Timer1->onTimer);
+    form1.wrapTickHandler(
+        [&ticks](std::function<void()> tick) { return ticks.wrap(std::move(tick)); });
     // Before start-up, whose message boxes may wait for a person who is logging out.
     pomuru::app::runOnEndSignals([&form1] { form1.finishUnattended(); });
     app.followSession([&form1] { form1.autosave(); }, [&form1] { form1.finishUnattended(); });

@@ -157,4 +157,8 @@ ShapeBox miniBall(const TankState& state) {
     return mini;
 }
 
+FloorBox miniFloor(const FloorBox& mainFloor, double ratio) {
+    return FloorBox{mainFloor.Top / ratio, mainFloor.Width / ratio, mainFloor.Height / ratio};
+}
+
 }  // namespace pomuru

@@ -56,4 +56,14 @@ class TickRunner {
 // unless its size is zero or less.
 ShapeBox miniBall(const TankState& state);
 
+// A floor's place and size in its view, in twips.
+struct FloorBox {
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+// The mini view's floor: the main view's divided by ratio.
+FloorBox miniFloor(const FloorBox& mainFloor, double ratio);
+
 }  // namespace pomuru

@@ -11,16 +11,18 @@
 namespace pomuru::ui {
 
 // The entries under `parent`, captioned by the presets' `caption` (text::SpeedCaptions::main or
-// ::mini); both windows name these items and their handlers alike.
+// ::mini); both windows name these items alike. `runs` is what the items call: the four presets
+// in their order, then the markers.
 template <class Owner, class Menus>
 std::array<MenuEntry<Owner, Menus>, 5> speedAndMarkerEntries(
-    typename MenuEntry<Owner, Menus>::Slot parent, std::string_view text::SpeedCaptions::*caption) {
+    typename MenuEntry<Owner, Menus>::Slot parent, std::string_view text::SpeedCaptions::*caption,
+    const std::array<void (Owner::*)(), 5>& runs) {
     return {{
-        {text::speedCaptions(SpeedPresetId::hs).*caption, &Menus::hs, parent, &Owner::hs_Click},
-        {text::speedCaptions(SpeedPresetId::ms).*caption, &Menus::ms, parent, &Owner::ms_Click},
-        {text::speedCaptions(SpeedPresetId::ls).*caption, &Menus::ls, parent, &Owner::ls_Click},
-        {text::speedCaptions(SpeedPresetId::lss).*caption, &Menus::lss, parent, &Owner::lss_Click},
-        {text::kSuiryu, &Menus::suiryu, parent, &Owner::suiryu_Click, true},
+        {text::speedCaptions(SpeedPresetId::hs).*caption, &Menus::hs, parent, runs[0]},
+        {text::speedCaptions(SpeedPresetId::ms).*caption, &Menus::ms, parent, runs[1]},
+        {text::speedCaptions(SpeedPresetId::ls).*caption, &Menus::ls, parent, runs[2]},
+        {text::speedCaptions(SpeedPresetId::lss).*caption, &Menus::lss, parent, runs[3]},
+        {text::kSuiryu, &Menus::suiryu, parent, runs[4], true},
     }};
 }
 

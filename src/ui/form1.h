@@ -1,4 +1,5 @@
-// Form1, the tank window: it owns the tank record (TankState) and every procedure of the program.
+// Form1, the tank window: it shows the tank session (the tank record, the timers' wishes, the view
+// mode) and holds every procedure of the program.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "model/random_source.h"
 #include "model/speed_presets.h"
+#include "model/tank_session.h"
 #include "model/tank_state.h"
 #include "persist/datafile.h"
 #include "platform/tank_lock.h"
@@ -64,6 +66,8 @@ class Form1 {
     // A second start's request: the status window when it is open, else the mini window in a
     // mini mode, else this window comes to the front.
     void bringForward();
+    // `wrap` is given the tick's handler and returns the one the tick's timer runs instead.
+    void wrapTickHandler(const std::function<std::function<void()>(std::function<void()>)>& wrap);
 
     // Timers.
     void Timer1_Timer();
@@ -84,6 +88,8 @@ class Form1 {
     void sewa_Click();
     void version_Click();
     void jotai_Click();
+    // The status window closed (its 戻る or its title bar).
+    void statusClosed();
 
     // View modes.
     void ratiosetting();
@@ -102,25 +108,31 @@ class Form1 {
     // Drawing.
     void display();
 
-    // Entry points for the mini window's pop-up menu.
-    void finishcaller();
-    void hiryocaller();
-    void hscaller();
-    void initialcaller();
-    void jotaicaller();
-    void lscaller();
-    void lsscaller();
-    void mizukaecaller();
-    void mscaller();
-    void suiryucaller();
+    // The forwarding procedures the mini window's pop-up menu calls, and what each runs.
+    using Procedure = void (Form1::*)();
+    static constexpr Procedure finishcaller = &Form1::finish_Click;
+    static constexpr Procedure hiryocaller = &Form1::hiryo_Click;
+    static constexpr Procedure hscaller = &Form1::hs_Click;
+    static constexpr Procedure initialcaller = &Form1::initial_Click;
+    static constexpr Procedure jotaicaller = &Form1::jotai_Click;
+    static constexpr Procedure lscaller = &Form1::ls_Click;
+    static constexpr Procedure lsscaller = &Form1::lss_Click;
+    static constexpr Procedure mizukaecaller = &Form1::mizukae_Click;
+    static constexpr Procedure mscaller = &Form1::ms_Click;
+    static constexpr Procedure suiryucaller = &Form1::suiryu_Click;
 
     TankState& state() { return state_; }
     const TankState& state() const { return state_; }
+    const TankSession& session() const { return session_; }
     Form4& form4();  // loads the mini window, hidden, on first use
     Form2& form2();  // loads the status window, hidden, on first use
     FrmAbout* frmAbout() { return frmAbout_.get(); }  // null while not loaded
     void unloadAbout();
     double& aboutAngle() { return aboutAngle_; }
+
+  private:
+    // The tests read the controls through this one class.
+    friend class Form1Probe;
 
     // Controls, named as the window's layout names them.
     std::unique_ptr<platform::Window> window;
@@ -159,10 +171,11 @@ class Form1 {
         platform::MenuItem* version = nullptr;
     } menu;
 
-  private:
     void buildLayout();
     void buildMenus();
     void runPreset(SpeedPresetId id);
+    // Starts and stops the timers as the session orders.
+    void obey(const TimerOrders& orders);
     // Sets ratio from the two views' heights and scales the mini view's floor by it.
     void scaleMiniView(double mainHeight, double miniHeight);
     void drawPreview(double x, double y);
@@ -185,7 +198,8 @@ class Form1 {
     platform::Toolkit& toolkit_;
     std::string dataFilePath_;
     std::unique_ptr<RandomSource> random_;
-    TankState state_;
+    TankSession session_;
+    TankState& state_ = session_.state();
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<FrmAbout> frmAbout_;

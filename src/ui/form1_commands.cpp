@@ -1,5 +1,5 @@
 // Form1's menu commands: care (sewa), fertilizer (hiryo), water change (mizukae), speeds, markers
-// (suiryu), icons (Item), both (suiryuon), status (jotai), about (version); the ...caller entries.
+// (suiryu), icons (Item), both (suiryuon), status (jotai), about (version).
 #include "model/care.h"
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
@@ -25,10 +25,18 @@ void Form1::mizukaebutton_Click() {
 
 void Form1::runPreset(SpeedPresetId id) {
     // Setting an interval leaves each timer running or stopped as it was.
-    const SpeedPreset& preset = speedPreset(id);
-    Timer1->setInterval(preset.timer1Interval);
-    Timer2->setInterval(preset.timer2Interval);
-    applySpeedPreset(state_, id);
+    session_.choosePreset(id);
+    Timer1->setInterval(session_.timers().tickInterval);
+    Timer2->setInterval(session_.timers().bubbleInterval);
+}
+
+void Form1::obey(const TimerOrders& orders) {
+    if (orders.tick) {
+        Timer1->setEnabled(*orders.tick);
+    }
+    if (orders.bubble) {
+        Timer2->setEnabled(*orders.bubble);
+    }
 }
 
 void Form1::hs_Click() {
@@ -79,14 +87,19 @@ void Form1::jotai_Click() {
     status.window->Show();
     status.drawBars(state_.fertilizer, state_.dirt);
     status.Label4->Refresh();
-    Timer1->setEnabled(false);
-    window->setEnabled(false);
+    obey(session_.openStatus());
+    window->setEnabled(session_.tankWindowEnabled());
+}
+
+void Form1::statusClosed() {
+    obey(session_.closeStatus());
+    window->setEnabled(session_.tankWindowEnabled());
 }
 
 void Form1::version_Click() {
     if (!frmAbout_) {
         retiredAbout_.reset();
-        frmAbout_ = std::make_unique<FrmAbout>(*this, toolkit_);
+        frmAbout_ = std::make_unique<FrmAbout>(*this, toolkit_, *window);
         frmAbout_->Form_Load();
     }
     frmAbout_->window->Show();
@@ -99,37 +112,6 @@ void Form1::unloadAbout() {
         frmAbout_->unload();
         retiredAbout_ = std::move(frmAbout_);
     }
-}
-
-void Form1::finishcaller() {
-    finish_Click();
-}
-void Form1::hiryocaller() {
-    hiryo_Click();
-}
-void Form1::hscaller() {
-    hs_Click();
-}
-void Form1::initialcaller() {
-    initial_Click();
-}
-void Form1::jotaicaller() {
-    jotai_Click();
-}
-void Form1::lscaller() {
-    ls_Click();
-}
-void Form1::lsscaller() {
-    lss_Click();
-}
-void Form1::mizukaecaller() {
-    mizukae_Click();
-}
-void Form1::mscaller() {
-    ms_Click();
-}
-void Form1::suiryucaller() {
-    suiryu_Click();
 }
 
 }  // namespace pomuru::ui

@@ -92,9 +92,10 @@ void Form1::buildLayout() {
         platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 2},
         ShapeBox{1680, 1800, 195, 195}, true);
 
-    Timer1 = toolkit_.createTimer(100, true);
+    const TimerWishes& timers = session_.timers();
+    Timer1 = toolkit_.createTimer(timers.tickInterval, timers.tick);
     Timer1->onTimer = [this] { Timer1_Timer(); };
-    Timer2 = toolkit_.createTimer(100, false);
+    Timer2 = toolkit_.createTimer(timers.bubbleInterval, timers.bubble);
     Timer2->onTimer = [this] { Timer2_Timer(); };
 }
 
@@ -106,7 +107,10 @@ void Form1::buildMenus() {
         {text::kInitial, &M::initial, &M::config, &Form1::initial_Click},
         {text::kDisp, &M::disp, &M::config},
     };
-    const auto display = speedAndMarkerEntries<Form1, Menus>(&M::disp, &text::SpeedCaptions::main);
+    const auto display =
+        speedAndMarkerEntries<Form1, Menus>(&M::disp, &text::SpeedCaptions::main,
+                                            {&Form1::hs_Click, &Form1::ms_Click, &Form1::ls_Click,
+                                             &Form1::lss_Click, &Form1::suiryu_Click});
     const Entry rest[] = {
         {text::kItem, &M::Item, &M::disp, &Form1::Item_Click, true},
         {text::kPocket, &M::pocket, &M::config, &Form1::pocket_Click},
@@ -139,9 +143,14 @@ Form4& Form1::form4() {
 
 Form2& Form1::form2() {
     if (!form2_) {
-        form2_ = std::make_unique<Form2>(*this, toolkit_);
+        form2_ = std::make_unique<Form2>(*this, toolkit_, *window);
     }
     return *form2_;
+}
+
+void Form1::wrapTickHandler(
+    const std::function<std::function<void()>(std::function<void()>)>& wrap) {
+    Timer1->onTimer = wrap(Timer1->onTimer);
 }
 
 }  // namespace pomuru::ui

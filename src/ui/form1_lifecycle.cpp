@@ -30,12 +30,8 @@ void Form1::Form_Load() {
     if (!holdTankFolder()) {
         return;
     }
-    state_.freshstart = false;
-    state_.stepcount = 1;
-    state_.viewmode = kNormalView;
     const platform::ScreenMetrics screen = toolkit_.screen();
-    state_.pixelx = screen.TwipsPerPixelX;
-    state_.pixely = screen.TwipsPerPixelY;
+    session_.startUp(screen.TwipsPerPixelX, screen.TwipsPerPixelY);
     // Outer heights here; ratiosetting later uses the inner ones.
     scaleMiniView(Picture1->Height(), form4().Picture1->Height());
 

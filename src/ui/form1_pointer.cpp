@@ -25,20 +25,17 @@ void Form1::suiryuki_Click(int index) {
 }
 
 void Form1::setsuiryu(int kind) {
-    state_.holditem = kind;
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
+    obey(session_.takeIntoHand(kind));
     display();
 }
 
 void Form1::Picture1_MouseDown(int button, int /*shift*/, double x, double y) {
     pocketkaijo();
     if (state_.holditem > 0) {
-        if (!putHeldItem(state_, x, y)) {
-            toolkit_.messages().MsgBox(text::kTooManyItems, MessageButtons::Ok);
+        if (const auto orders = session_.putHeldItem(x, y)) {
+            obey(*orders);
         } else {
-            Timer1->setEnabled(true);
-            Timer2->setEnabled(true);
+            toolkit_.messages().MsgBox(text::kTooManyItems, MessageButtons::Ok);
         }
     } else {
         mouseDownOnItems(button, x, y);
@@ -55,9 +52,7 @@ void Form1::mouseDownOnItems(int button, double x, double y) {
         return;
     }
     if (button == platform::kLeftButton) {
-        pickUpItem(state_, i);
-        Timer1->setEnabled(false);
-        Timer2->setEnabled(false);
+        obey(session_.pickUpItem(i));
         display();
     } else {
         const std::string name(heldNameOf(state_, state_.itemkind[i]));
@@ -75,7 +70,7 @@ void Form1::releaseBubbleFromBall(double x, double y) {
         ShapeBox rising = bubble->box();
         if (releaseBubble(state_, ball, rising)) {
             bubble->setBox(rising);
-            Timer2->setEnabled(true);
+            obey(session_.bubbleReleased());
         }
     }
 }

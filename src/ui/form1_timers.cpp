@@ -15,7 +15,7 @@ void Form1::Timer1_Timer() {
     pomuru->setBox(ball);
     if (outcome.bubbleReleased) {
         bubble->setBox(rising);
-        Timer2->setEnabled(true);
+        obey(session_.bubbleReleased());
     }
     form4().pomuru->setBox(miniBall(state_));
     noteView();
@@ -32,7 +32,7 @@ void Form1::Timer2_Timer() {
         bubbleRiseStep(state_, rising, Picture1->ScaleWidth(), Picture1->ScaleHeight(), *random_);
     switch (step) {
         case BubbleStep::StopTimer:
-            Timer2->setEnabled(false);
+            obey(session_.bubbleGone());
             return;
         case BubbleStep::Rising:
             bubble->setVisible(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/tank_layout.h"
+#include "model/tick.h"
 #include "model/view_mode.h"
 #include "ui/form1.h"
 #include "ui/form4.h"
@@ -52,10 +53,11 @@ void Form1::ratiosetting() {
 
 void Form1::scaleMiniView(double mainHeight, double miniHeight) {
     Form4& mini = form4();
-    state_.ratio = mainHeight / miniHeight;
-    mini.Shape1.Height = Shape2.Height / state_.ratio;
-    mini.Shape1.Width = Shape2.Width / state_.ratio;
-    mini.Shape1.Top = Shape2.Top / state_.ratio;
+    session_.scaleMiniView(mainHeight, miniHeight);
+    const FloorBox floor = miniFloor({Shape2.Top, Shape2.Width, Shape2.Height}, state_.ratio);
+    mini.Shape1.Height = floor.Height;
+    mini.Shape1.Width = floor.Width;
+    mini.Shape1.Top = floor.Top;
 }
 
 void Form1::pocket_Click() {
@@ -74,7 +76,7 @@ void Form1::pocket_Click() {
     mini.window->Show();
     mini.window->setTop(window->Top());
     mini.window->setLeft(window->Left());
-    state_.viewmode = pocketModeOf(state_.viewmode);
+    session_.shrinkIntoMiniWindow();
     display();
 }
 
@@ -93,7 +95,7 @@ void Form1::largemode_Click() {
     mini.window->Show();
     mini.window->setTop(screen.Top);
     mini.window->setLeft(screen.Left);
-    state_.viewmode = kLargeMode;
+    session_.enlargeIntoMiniWindow();
     display();
 }
 
@@ -123,7 +125,7 @@ void Form1::specialmode() {
     holdWholeView(*mini.window, 0, *mini.Picture1);
     ratiosetting();
     display();
-    state_.viewmode = kSpecialMode;
+    session_.enterSpecialMode();
     menu.largemode->setEnabled(false);
     menu.special->setEnabled(false);
 }
@@ -132,7 +134,7 @@ void Form1::pocketkaijo() {
     Form4& mini = form4();
     mini.window->Hide();
     window->Show();
-    state_.viewmode = modeLeavingMiniWindow(state_.viewmode);
+    session_.backToTankWindow();
     display();
 }
 

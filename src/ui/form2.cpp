@@ -10,7 +10,8 @@ namespace pomuru::ui {
 
 using platform::RGB;
 
-Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
+Form2::Form2(Form1& form1, platform::Toolkit& toolkit, const platform::Window& owner)
+    : form1_(form1) {
     window = toolkit.createWindow(
         platform::WindowStyle{platform::BorderStyle::SizableNoControlBox, false, false, true});
     window->setCaption(text::kForm2Caption);
@@ -18,7 +19,7 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     window->setIcon(*icon);
     window->setClientSize(4035, 1605);
     // Above the tank window, which stays disabled and clickable while this one is open.
-    window->setOwner(*form1_.window);
+    window->setOwner(owner);
 
     const platform::FontSpec labelFont{std::string(text::kLabelFont), 11.25};
     // The English words need the room up to the bars, which the Japanese ones leave empty.
@@ -46,8 +47,7 @@ Form2::Form2(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 }
 
 void Form2::Command1_Click() {
-    form1_.Timer1->setEnabled(true);
-    form1_.window->setEnabled(true);
+    form1_.statusClosed();
     // The bars go with the window; opened again, it shows only those it is drawn with then.
     drawn_.reset();
     window->Hide();

@@ -12,7 +12,8 @@ class Form1;
 
 class Form2 {
   public:
-    Form2(Form1& form1, platform::Toolkit& toolkit);
+    // Stands above `owner`, the tank window.
+    Form2(Form1& form1, platform::Toolkit& toolkit, const platform::Window& owner);
 
     void Command1_Click();
     // Draws the three bars over what they show; the surfaces are not cleared first. Each bar is

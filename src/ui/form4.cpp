@@ -1,4 +1,5 @@
-// Form4, the mini window: its layout, its pop-up menu (pomupop), the handlers forwarding to Form1.
+// Form4, the mini window: its layout, its pop-up menu (pomupop) calling Form1's forwarding
+// procedures, its view's double click and right press.
 #include "ui/form4.h"
 
 #include "model/speed_presets.h"
@@ -38,59 +39,28 @@ Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
 
 void Form4::buildMenus() {
     using M = Menus;
-    using Entry = MenuEntry<Form4, Menus>;
+    using Entry = MenuEntry<Form1, Menus>;
     const Entry head[] = {
         // The pop-up is a hidden top-level menu, so the window shows no menu bar.
         {text::kPomupop, &M::pomupop, nullptr, nullptr, false, true, false},
         {text::kConfig, &M::settei, &M::pomupop},
-        {text::kInitial, &M::initial, &M::settei, &Form4::initial_Click},
+        {text::kInitial, &M::initial, &M::settei, Form1::initialcaller},
         {text::kDisp, &M::hyoji, &M::settei},
     };
-    const auto display = speedAndMarkerEntries<Form4, Menus>(&M::hyoji, &text::SpeedCaptions::mini);
+    const auto display = speedAndMarkerEntries<Form1, Menus>(
+        &M::hyoji, &text::SpeedCaptions::mini,
+        {Form1::hscaller, Form1::mscaller, Form1::lscaller, Form1::lsscaller, Form1::suiryucaller});
     const Entry rest[] = {
-        {text::kPocketOff, &M::pocket, &M::settei, &Form4::pocket_Click},
+        {text::kPocketOff, &M::pocket, &M::settei, &Form1::pocketkaijo},
         {text::kSewa, &M::sewa, &M::pomupop},
-        {text::kMizukae, &M::mizukae, &M::sewa, &Form4::mizukae_Click},
-        {text::kHiryo, &M::hiryo, &M::sewa, &Form4::hiryo_Click},
-        {text::kMiniJotai, &M::jotai, &M::pomupop, &Form4::jotai_Click},
-        {text::kFinish, &M::finish, &M::pomupop, &Form4::finish_Click},
+        {text::kMizukae, &M::mizukae, &M::sewa, Form1::mizukaecaller},
+        {text::kHiryo, &M::hiryo, &M::sewa, Form1::hiryocaller},
+        {text::kMiniJotai, &M::jotai, &M::pomupop, Form1::jotaicaller},
+        {text::kFinish, &M::finish, &M::pomupop, Form1::finishcaller},
     };
-    buildMenuTree<Form4, Menus>(*window, *this, menu, {head, display, rest});
+    buildMenuTree<Form1, Menus>(*window, form1_, menu, {head, display, rest});
 }
 
-void Form4::initial_Click() {
-    form1_.initialcaller();
-}
-void Form4::hs_Click() {
-    form1_.hscaller();
-}
-void Form4::ms_Click() {
-    form1_.mscaller();
-}
-void Form4::ls_Click() {
-    form1_.lscaller();
-}
-void Form4::lss_Click() {
-    form1_.lsscaller();
-}
-void Form4::suiryu_Click() {
-    form1_.suiryucaller();
-}
-void Form4::pocket_Click() {
-    form1_.pocketkaijo();
-}
-void Form4::mizukae_Click() {
-    form1_.mizukaecaller();
-}
-void Form4::hiryo_Click() {
-    form1_.hiryocaller();
-}
-void Form4::jotai_Click() {
-    form1_.jotaicaller();
-}
-void Form4::finish_Click() {
-    form1_.finishcaller();
-}
 void Form4::Picture1_DblClick() {
     form1_.pocketkaijo();
 }

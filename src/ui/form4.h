@@ -1,4 +1,5 @@
-// Form4, the mini window of pocket and large mode: a small view, a pop-up menu forwarding to Form1.
+// Form4, the mini window of pocket and large mode: a small view, a pop-up menu whose items call
+// Form1's forwarding procedures.
 #pragma once
 
 #include <memory>
@@ -14,18 +15,6 @@ class Form4 {
   public:
     Form4(Form1& form1, platform::Toolkit& toolkit);
 
-    // Pop-up menu handlers; each only forwards.
-    void initial_Click();
-    void hs_Click();
-    void ms_Click();
-    void ls_Click();
-    void lss_Click();
-    void suiryu_Click();
-    void pocket_Click();
-    void mizukae_Click();
-    void hiryo_Click();
-    void jotai_Click();
-    void finish_Click();
     void Picture1_DblClick();
     void Picture1_MouseDown(int button, int shift, double x, double y);
 

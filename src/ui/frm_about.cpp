@@ -21,16 +21,17 @@ platform::Sentence versionCaption(const platform::ProgramVersion& version) {
     return {text::kVersionCaption, {numericText(version.Major), minor}};
 }
 
-FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
+FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit, const platform::Window& owner)
+    : form1_(form1) {
     window = toolkit.createWindow(
         platform::WindowStyle{platform::BorderStyle::FixedDialog, false, false, false});
     window->setCaption(text::kAboutCaption);
     icon_ = toolkit.loadPicture("icon32.png");
     window->setIcon(*icon_);
     window->setClientSize(3435, 2040);
-    window->setOwner(*form1_.window);
+    window->setOwner(owner);
     // First placed in the middle of the work area of the tank's monitor, over the tank.
-    const platform::ScreenMetrics screen = toolkit.screenOf(*form1_.window);
+    const platform::ScreenMetrics screen = toolkit.screenOf(owner);
     window->setLeft(screen.Left + (screen.Width - window->Width()) / 2);
     window->setTop(screen.Top + (screen.Height - window->Height()) / 2);
 

@@ -17,7 +17,8 @@ platform::Sentence versionCaption(const platform::ProgramVersion& version);
 
 class FrmAbout {
   public:
-    FrmAbout(Form1& form1, platform::Toolkit& toolkit);
+    // Stands above `owner`, the tank window, first in the middle of its monitor.
+    FrmAbout(Form1& form1, platform::Toolkit& toolkit, const platform::Window& owner);
 
     void Form_Load();
     void Timer1_Timer();

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_message_service.h"
 #include "platform/version.h"
 #include "support/child_process.h"
+#include "support/form1_probe.h"
 #include "support/waiting.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
@@ -107,10 +108,11 @@ TEST_P(Locales, ShowTheirLanguage) {
 
     {
         WindowsIn windows(language);
-        QWidget* tank = WindowsIn::widgetOf(*windows.form1->window);
+        QWidget* tank = WindowsIn::widgetOf(*ui::Form1Probe(*windows.form1).window);
         EXPECT_EQ(tank->windowTitle(), QString::fromUtf8(want.title));
-        EXPECT_EQ(WindowsIn::menuBarOf(*windows.form1->window)->actions().first()->text(),
-                  QString::fromUtf8(want.firstMenu));
+        EXPECT_EQ(
+            WindowsIn::menuBarOf(*ui::Form1Probe(*windows.form1).window)->actions().first()->text(),
+            QString::fromUtf8(want.firstMenu));
         const auto box =
             platform::buildMessageBox(platform::messageText(ui::text::kResetQuestion),
                                       platform::MessageButtons::YesNo, ui::text::kResetTitle);
@@ -264,7 +266,8 @@ TEST(Words, MenuCommandLabelAndAboutWindow) {
     };
     for (const Case& c : cases) {
         WindowsIn windows(c.language);
-        QMenu* sewa = WindowsIn::menuBarOf(*windows.form1->window)->actions().at(1)->menu();
+        QMenu* sewa =
+            WindowsIn::menuBarOf(*ui::Form1Probe(*windows.form1).window)->actions().at(1)->menu();
         ASSERT_NE(sewa, nullptr);
         EXPECT_EQ(sewa->actions().at(1)->text(), QString::fromUtf8(c.hiryoMenu));
         EXPECT_EQ(shown(windows.form1->form2().Label4), QString::fromUtf8(c.fertilizerLabel));

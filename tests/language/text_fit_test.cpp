@@ -11,6 +11,7 @@
 #include <string>
 
 #include "language_fixture.h"
+#include "support/form1_probe.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
 
@@ -145,7 +146,7 @@ TEST_P(TextFit, AboutWindowLabelsAndButton) {
 TEST_P(TextFit, TankWindowMenuBarIsOneRow) {
     WindowsIn windows(GetParam());
     windows.form1->Show();
-    QMenuBar* bar = WindowsIn::menuBarOf(*windows.form1->window);
+    QMenuBar* bar = WindowsIn::menuBarOf(*ui::Form1Probe(*windows.form1).window);
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> items = bar->actions();
     ASSERT_EQ(items.size(), 5);

@@ -34,8 +34,8 @@ class OnTwoScreens : public TankWindowTest, public ::testing::WithParamInterface
         startWithFile(TankFile{.ballsize = 2100}.text());
         form().Show();
         const Monitor& on = GetParam().monitor;
-        form().window->setLeft(on.left + 6000);
-        form().window->setTop(on.top + 1500);
+        shown().window->setLeft(on.left + 6000);
+        shown().window->setTop(on.top + 1500);
     }
 };
 
@@ -53,10 +53,10 @@ TEST_P(OnTwoScreens, LargeModeStandsAtTheCornerOfTheTanksMonitor) {
 TEST_P(OnTwoScreens, SpecialModeTakesMostOfTheTanksMonitor) {
     const Monitor& on = GetParam().monitor;
     form().specialmode();
-    EXPECT_DOUBLE_EQ(form().window->Left(), on.left);
-    EXPECT_DOUBLE_EQ(form().window->Top(), on.top);
-    EXPECT_NEAR(form().Picture1->Width(), on.width * 0.95 - 110, 15);
-    EXPECT_NEAR(form().Picture1->Height(), on.height * 0.95 - 1000, 15);
+    EXPECT_DOUBLE_EQ(shown().window->Left(), on.left);
+    EXPECT_DOUBLE_EQ(shown().window->Top(), on.top);
+    EXPECT_NEAR(shown().Picture1->Width(), on.width * 0.95 - 110, 15);
+    EXPECT_NEAR(shown().Picture1->Height(), on.height * 0.95 - 1000, 15);
     EXPECT_NEAR(mini().Picture1->Width(), on.width * 0.2 - 80, 15);
     EXPECT_NEAR(mini().Picture1->Height(), on.height * 0.2 + 120 - 320, 15);
 }

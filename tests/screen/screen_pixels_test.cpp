@@ -77,16 +77,16 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
         return GetParam().viewMode == kPocketMode || GetParam().viewMode == kLargeMode;
     }
     QtSurface& view() {
-        return dynamic_cast<QtSurface&>(onMiniView() ? *mini().Picture1 : *form().Picture1);
+        return dynamic_cast<QtSurface&>(onMiniView() ? *mini().Picture1 : *shown().Picture1);
     }
-    platform::Window& viewWindow() { return onMiniView() ? *mini().window : *form().window; }
+    platform::Window& viewWindow() { return onMiniView() ? *mini().window : *shown().window; }
     // The view's shapes in the order they were added, which is the order they are drawn in.
     std::vector<const QtShape*> shapes() {
         if (onMiniView()) {
             return {&dynamic_cast<const QtShape&>(*mini().pomuru)};
         }
-        return {&dynamic_cast<const QtShape&>(*form().bubble),
-                &dynamic_cast<const QtShape&>(*form().pomuru)};
+        return {&dynamic_cast<const QtShape&>(*shown().bubble),
+                &dynamic_cast<const QtShape&>(*shown().pomuru)};
     }
 
     // The whole view in device pixels as the offscreen platform paints it: the border as the
@@ -194,7 +194,7 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
 
     // The ball's centre in the main view's twips.
     std::pair<double, double> ballCentre() {
-        const ShapeBox ball = form().pomuru->box();
+        const ShapeBox ball = shown().pomuru->box();
         return {ball.Left + ball.Width / 2.0, ball.Top + ball.Height / 2.0};
     }
 
@@ -249,7 +249,7 @@ TEST_P(ScreenPixels, ScreenShowsTheView) {
     bool bubbleShown = false;
     for (int i = 0; i < 8; ++i) {
         tick(i % 2 == 0);
-        bubbleShown = bubbleShown || form().bubble->Visible();
+        bubbleShown = bubbleShown || shown().bubble->Visible();
         expectScreenShows("tick " + std::to_string(i));
     }
     EXPECT_TRUE(bubbleShown) << "the ball should have let a bubble go";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/form1_probe.h"
 #include "support/scripted_messages.h"
 #include "support/tank_file.h"
 #include "support/temp_dir.h"
@@ -53,6 +54,8 @@ class TankWindowTestOn : public ::testing::Test {
 
     std::string dataFile() const { return dir.file("pomuru.dat"); }
     ui::Form1& form() { return *form1; }
+    // Its controls.
+    ui::Form1Probe shown() { return ui::Form1Probe(*form1); }
     TankState& state() { return form1->state(); }
     ui::Form4& mini() { return form1->form4(); }
 
@@ -60,8 +63,8 @@ class TankWindowTestOn : public ::testing::Test {
     // of their own while the test looks.
     void tickByHand() {
         constexpr int kHour = 3'600'000;
-        form().Timer1->setInterval(kHour);
-        form().Timer2->setInterval(kHour);
+        shown().Timer1->setInterval(kHour);
+        shown().Timer2->setInterval(kHour);
     }
     // One tick of the ball and of the bubble, run as the program's timers run it (painted when
     // each handler returns) or outside any handler (painted through the update requests that
@@ -75,7 +78,7 @@ class TankWindowTestOn : public ::testing::Test {
             }
         };
         run([&] { form().Timer1_Timer(); });
-        if (form().Timer2->Enabled()) {
+        if (shown().Timer2->Enabled()) {
             run([&] { form().Timer2_Timer(); });
         }
     }

@@ -22,9 +22,9 @@ TEST_P(ToolbarToggle, BringsBothMarkingsIntoStep) {
     const ToggleCase& c = GetParam();
     startWithFile(TankFile{.markersShown = c.markersBefore, .iconsShown = c.iconsBefore}.text());
     form().suiryuon_Click();
-    EXPECT_EQ(form().menu.suiryu->Checked(), c.markersAfter);
+    EXPECT_EQ(shown().menu.suiryu->Checked(), c.markersAfter);
     EXPECT_EQ(mini().menu.suiryu->Checked(), c.markersAfter);
-    EXPECT_EQ(form().menu.Item->Checked(), c.iconsAfter);
+    EXPECT_EQ(shown().menu.Item->Checked(), c.iconsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ToolbarToggle,
@@ -41,51 +41,51 @@ TEST_F(TankWindowTest, PopupCommandsGiveTheSameStateAsTheMainMenu) {
     other.state().fertilizer = 95;
     other.state().dirt = 7;
 
-    mini().ms_Click();
+    mini().menu.ms->onClick();
     other.ms_Click();
-    mini().hiryo_Click();
+    mini().menu.hiryo->onClick();
     other.hiryo_Click();
-    mini().mizukae_Click();
+    mini().menu.mizukae->onClick();
     other.mizukae_Click();
-    mini().suiryu_Click();
+    mini().menu.suiryu->onClick();
     other.suiryu_Click();
 
     EXPECT_EQ(state().stepcount, other.state().stepcount);
-    EXPECT_EQ(form().Timer1->Interval(), other.Timer1->Interval());
-    EXPECT_EQ(form().Timer2->Interval(), other.Timer2->Interval());
-    EXPECT_EQ(form().Timer1->Interval(), 100);
-    EXPECT_EQ(form().Timer2->Interval(), 20);
+    EXPECT_EQ(shown().Timer1->Interval(), ui::Form1Probe(other).Timer1->Interval());
+    EXPECT_EQ(shown().Timer2->Interval(), ui::Form1Probe(other).Timer2->Interval());
+    EXPECT_EQ(shown().Timer1->Interval(), 100);
+    EXPECT_EQ(shown().Timer2->Interval(), 20);
     EXPECT_EQ(state().stepcount, 5);
     EXPECT_EQ(state().fertilizer, 50);  // 95 + 10 capped at 100, then halved
     EXPECT_EQ(state().dirt, 3);
     EXPECT_EQ(state().fertilizer, other.state().fertilizer);
-    EXPECT_FALSE(form().menu.suiryu->Checked());
+    EXPECT_FALSE(shown().menu.suiryu->Checked());
     EXPECT_FALSE(mini().menu.suiryu->Checked());
-    EXPECT_EQ(other.menu.suiryu->Checked(), form().menu.suiryu->Checked());
+    EXPECT_EQ(ui::Form1Probe(other).menu.suiryu->Checked(), shown().menu.suiryu->Checked());
 }
 
 TEST_F(TankWindowTest, PresetLeavesAStoppedTickStopped) {
     startWithFile(freshTankFile());
     form().setsuiryu(kFlowDown);
     form().hs_Click();
-    EXPECT_FALSE(form().Timer1->Enabled());
-    EXPECT_EQ(form().Timer1->Interval(), 10);
-    EXPECT_EQ(form().Timer2->Interval(), 10);
+    EXPECT_FALSE(shown().Timer1->Enabled());
+    EXPECT_EQ(shown().Timer1->Interval(), 10);
+    EXPECT_EQ(shown().Timer2->Interval(), 10);
     EXPECT_EQ(state().stepcount, 10);
 }
 
 TEST_F(TankWindowTest, TimerTwoLetsTheBubbleRiseAndStopsAfterIt) {
     startWithFile(freshTankFile());
     form().Picture1_MouseDown(platform::kLeftButton, 0, 1660, 1660);
-    ASSERT_TRUE(form().Timer2->Enabled());
-    form().bubble->setTop(30);
+    ASSERT_TRUE(shown().Timer2->Enabled());
+    shown().bubble->setTop(30);
     form().Timer2_Timer();
-    EXPECT_EQ(form().bubble->Top(), 0);
-    EXPECT_FALSE(form().bubble->Visible());
+    EXPECT_EQ(shown().bubble->Top(), 0);
+    EXPECT_FALSE(shown().bubble->Visible());
     EXPECT_EQ(state().bubbleflag, 0);
-    EXPECT_TRUE(form().Timer2->Enabled());
+    EXPECT_TRUE(shown().Timer2->Enabled());
     form().Timer2_Timer();
-    EXPECT_FALSE(form().Timer2->Enabled());
+    EXPECT_FALSE(shown().Timer2->Enabled());
 }
 
 }  // namespace

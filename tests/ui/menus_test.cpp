@@ -41,7 +41,7 @@ class Menus : public TankWindowTest {
 };
 
 TEST_F(Menus, TankWindowsTreeAsBuilt) {
-    const auto& m = form().menu;
+    const auto& m = shown().menu;
     EXPECT_EQ(dumpTree({m.config, m.sewa, m.jotai, m.finish, m.version}),
               "設定\n"
               "  初期化\n"
@@ -91,28 +91,37 @@ TEST_F(Menus, EachItemCallsItsHandler) {
     };
     ui::Form1& f = form();
     const std::vector<Case> cases = {
-        {"main hs", [&] { return f.menu.hs; }, [&] { return state().stepcount == 10; }},
-        {"main ms", [&] { return f.menu.ms; }, [&] { return state().stepcount == 5; }},
-        {"main lss", [&] { return f.menu.lss; }, [&] { return f.Timer1->Interval() == 1000; }},
-        {"main ls", [&] { return f.menu.ls; }, [&] { return state().stepcount == 1; }},
-        {"main hiryo", [&] { return f.menu.hiryo; }, [&] { return state().fertilizer == 10; }},
-        {"main suiryu", [&] { return f.menu.suiryu; }, [&] { return !f.menu.suiryu->Checked(); }},
-        {"main Item", [&] { return f.menu.Item; }, [&] { return !f.menu.Item->Checked(); }},
+        {"main hs", [&] { return ui::Form1Probe(f).menu.hs; },
+         [&] { return state().stepcount == 10; }},
+        {"main ms", [&] { return ui::Form1Probe(f).menu.ms; },
+         [&] { return state().stepcount == 5; }},
+        {"main lss", [&] { return ui::Form1Probe(f).menu.lss; },
+         [&] { return ui::Form1Probe(f).Timer1->Interval() == 1000; }},
+        {"main ls", [&] { return ui::Form1Probe(f).menu.ls; },
+         [&] { return state().stepcount == 1; }},
+        {"main hiryo", [&] { return ui::Form1Probe(f).menu.hiryo; },
+         [&] { return state().fertilizer == 10; }},
+        {"main suiryu", [&] { return ui::Form1Probe(f).menu.suiryu; },
+         [&] { return !ui::Form1Probe(f).menu.suiryu->Checked(); }},
+        {"main Item", [&] { return ui::Form1Probe(f).menu.Item; },
+         [&] { return !ui::Form1Probe(f).menu.Item->Checked(); }},
         {"mini suiryu", [&] { return mini().menu.suiryu; },
-         [&] { return f.menu.suiryu->Checked(); }},
+         [&] { return ui::Form1Probe(f).menu.suiryu->Checked(); }},
         {"mini hs", [&] { return mini().menu.hs; }, [&] { return state().stepcount == 10; }},
         {"mini ms", [&] { return mini().menu.ms; }, [&] { return state().stepcount == 5; }},
-        {"mini lss", [&] { return mini().menu.lss; }, [&] { return f.Timer1->Interval() == 1000; }},
+        {"mini lss", [&] { return mini().menu.lss; },
+         [&] { return ui::Form1Probe(f).Timer1->Interval() == 1000; }},
         {"mini ls", [&] { return mini().menu.ls; }, [&] { return state().stepcount == 1; }},
         {"mini hiryo", [&] { return mini().menu.hiryo; }, [&] { return state().fertilizer == 20; }},
         {"mini mizukae", [&] { return mini().menu.mizukae; },
          [&] { return state().fertilizer == 10; }},
-        {"main mizukae", [&] { return f.menu.mizukae; }, [&] { return state().fertilizer == 5; }},
-        {"main pocket", [&] { return f.menu.pocket; },
-         [&] { return mini().window->Visible() && !f.window->Visible(); }},
+        {"main mizukae", [&] { return ui::Form1Probe(f).menu.mizukae; },
+         [&] { return state().fertilizer == 5; }},
+        {"main pocket", [&] { return ui::Form1Probe(f).menu.pocket; },
+         [&] { return mini().window->Visible() && !ui::Form1Probe(f).window->Visible(); }},
         {"mini pocket", [&] { return mini().menu.pocket; },
-         [&] { return f.window->Visible() && !mini().window->Visible(); }},
-        {"main largemode", [&] { return f.menu.largemode; },
+         [&] { return ui::Form1Probe(f).window->Visible() && !mini().window->Visible(); }},
+        {"main largemode", [&] { return ui::Form1Probe(f).menu.largemode; },
          [&] { return mini().menu.pocket->Caption() == "ラージモード解除"; }},
         {"mini jotai", [&] { return mini().menu.jotai; },
          [&] { return f.form2().window->Visible(); }},

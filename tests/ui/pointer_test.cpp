@@ -14,7 +14,7 @@ class Pointer : public TankWindowTest {
   protected:
     void SetUp() override {
         startWithFile(freshTankFile());
-        glyph = render::measureGlyphBox(*form().Picture1);
+        glyph = render::measureGlyphBox(*shown().Picture1);
         ASSERT_GT(glyph.hw, 0);
         ASSERT_GT(glyph.hh, 0);
     }
@@ -31,15 +31,15 @@ TEST_F(Pointer, ToolbarStartsPlacingAndPressPutsIntoLowestFreeSlot) {
     place(2, kPlatform, 20, 20);
     form().suiryuki_Click(7);  // stone
     EXPECT_EQ(state().holditem, kStone);
-    EXPECT_FALSE(form().Timer1->Enabled());
-    EXPECT_FALSE(form().Timer2->Enabled());
+    EXPECT_FALSE(shown().Timer1->Enabled());
+    EXPECT_FALSE(shown().Timer2->Enabled());
     press(platform::kRightButton, 2500.5, 3000);
     EXPECT_EQ(state().itemkind[1], kStone);
     EXPECT_EQ(state().itemx[1], 2500.5);
     EXPECT_EQ(state().itemy[1], 3000);
     EXPECT_EQ(state().holditem, 0);
-    EXPECT_TRUE(form().Timer1->Enabled());
-    EXPECT_TRUE(form().Timer2->Enabled());
+    EXPECT_TRUE(shown().Timer1->Enabled());
+    EXPECT_TRUE(shown().Timer2->Enabled());
 }
 
 TEST_F(Pointer, TheHundredAndFirstItemFitsAndTheNextIsRefused) {
@@ -57,7 +57,7 @@ TEST_F(Pointer, TheHundredAndFirstItemFitsAndTheNextIsRefused) {
     EXPECT_EQ(messages.asked()[0].prompt, ui::text::kTooManyItems);
     EXPECT_EQ(messages.asked()[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(state().holditem, kRedPlant);  // placing goes on
-    EXPECT_FALSE(form().Timer1->Enabled());
+    EXPECT_FALSE(shown().Timer1->Enabled());
 }
 
 TEST_F(Pointer, LeftPressPicksUpAndKeepsThePosition) {
@@ -67,7 +67,7 @@ TEST_F(Pointer, LeftPressPicksUpAndKeepsThePosition) {
     EXPECT_EQ(state().itemkind[7], kEmpty);
     EXPECT_EQ(state().itemx[7], 1000);
     EXPECT_EQ(state().itemy[7], 2000);
-    EXPECT_FALSE(form().Timer1->Enabled());
+    EXPECT_FALSE(shown().Timer1->Enabled());
 }
 
 TEST_F(Pointer, EdgeOfTheGlyphBoxIsNoHit) {
@@ -115,7 +115,7 @@ TEST_F(Pointer, HiddenFlowMachinesCannotBeTouchedButPlantsCan) {
     place(0, kFlowRight, 1000, 2000);
     place(1, kGreenPlant, 1000, 2000);
     form().suiryu_Click();
-    ASSERT_FALSE(form().menu.suiryu->Checked());
+    ASSERT_FALSE(shown().menu.suiryu->Checked());
     press(platform::kLeftButton, 1000, 2000);
     EXPECT_EQ(state().itemkind[0], kFlowRight);
     EXPECT_EQ(state().itemkind[1], kEmpty);
@@ -125,7 +125,7 @@ TEST_F(Pointer, HiddenFlowMachinesCannotBeTouchedButPlantsCan) {
 TEST_F(Pointer, ToolbarChecksHiddenFlowMachinesInBothWindows) {
     form().suiryu_Click();
     form().suiryuki_Click(5);
-    EXPECT_TRUE(form().menu.suiryu->Checked());
+    EXPECT_TRUE(shown().menu.suiryu->Checked());
     EXPECT_TRUE(mini().menu.suiryu->Checked());
     EXPECT_EQ(state().holditem, kRedPlant);
 }
@@ -134,19 +134,19 @@ TEST_F(Pointer, PressOnTheBallReleasesOneBubble) {
     // Ball at (1560, 1560), 200 across: centre (1660, 1660), radius 100.
     press(platform::kLeftButton, 1660 + 100, 1660);
     EXPECT_EQ(state().bubbleflag, 1);
-    EXPECT_EQ(form().bubble->Top(), 1560);
-    EXPECT_EQ(form().bubble->Left(), 1660);
-    EXPECT_TRUE(form().Timer2->Enabled());
+    EXPECT_EQ(shown().bubble->Top(), 1560);
+    EXPECT_EQ(shown().bubble->Left(), 1660);
+    EXPECT_TRUE(shown().Timer2->Enabled());
 
-    form().bubble->setTop(900);
+    shown().bubble->setTop(900);
     press(platform::kLeftButton, 1660, 1660);
-    EXPECT_EQ(form().bubble->Top(), 900);  // a second press while it rises changes nothing
+    EXPECT_EQ(shown().bubble->Top(), 900);  // a second press while it rises changes nothing
 }
 
 TEST_F(Pointer, PressJustOffTheBallReleasesNothing) {
     press(platform::kLeftButton, 1660 + 100.5, 1660);
     EXPECT_EQ(state().bubbleflag, 0);
-    EXPECT_FALSE(form().Timer2->Enabled());
+    EXPECT_FALSE(shown().Timer2->Enabled());
 }
 
 TEST_F(Pointer, PickingUpAnItemOverTheBallAlsoReleasesABubble) {
@@ -154,8 +154,8 @@ TEST_F(Pointer, PickingUpAnItemOverTheBallAlsoReleasesABubble) {
     press(platform::kLeftButton, 1660, 1660);
     EXPECT_EQ(state().holditem, kPlatform);
     EXPECT_EQ(state().bubbleflag, 1);
-    EXPECT_FALSE(form().Timer1->Enabled());
-    EXPECT_TRUE(form().Timer2->Enabled());
+    EXPECT_FALSE(shown().Timer1->Enabled());
+    EXPECT_TRUE(shown().Timer2->Enabled());
 }
 
 TEST_F(Pointer, MoveWithinBallsizePushesByThePointersStep) {
@@ -177,12 +177,12 @@ TEST_F(Pointer, MoveWhilePlacingDrawsAPreviewAndRemembersNothing) {
     form().setsuiryu(kFlowRight);
     move(2000, 2000);
     EXPECT_FALSE(state().lastmousex.isSet());
-    EXPECT_TRUE(form().Picture1->AutoRedraw());
+    EXPECT_TRUE(shown().Picture1->AutoRedraw());
     const double tpp = state().pixelx;
     const int px = static_cast<int>(2000 / tpp);
     // The marker's core shows on screen but stays out of the persistent image.
-    EXPECT_EQ(form().Picture1->shownPixel(px, px), render::kFlowMarkerInnerColour);
-    EXPECT_EQ(form().Picture1->imagePixel(px, px), render::kWaterColour);
+    EXPECT_EQ(shown().Picture1->shownPixel(px, px), render::kFlowMarkerInnerColour);
+    EXPECT_EQ(shown().Picture1->imagePixel(px, px), render::kWaterColour);
 }
 
 }  // namespace

@@ -63,17 +63,17 @@ TEST_F(TankWindowTest, StatusWindowPausesTheTickUntilBack) {
     form().jotai_Click();
     ui::Form2& status = form().form2();
     EXPECT_TRUE(status.window->Visible());
-    EXPECT_FALSE(form().Timer1->Enabled());
-    EXPECT_FALSE(form().window->Enabled());
+    EXPECT_FALSE(shown().Timer1->Enabled());
+    EXPECT_FALSE(shown().window->Enabled());
     // Window positions are whole pixels.
     const double pixel = state().pixelx;
-    EXPECT_NEAR(status.window->Top(), form().window->Top() + 1000, pixel);
-    EXPECT_NEAR(status.window->Left(), form().window->Left() - 200, pixel);
+    EXPECT_NEAR(status.window->Top(), shown().window->Top() + 1000, pixel);
+    EXPECT_NEAR(status.window->Left(), shown().window->Left() - 200, pixel);
     status.Command1->click();
     EXPECT_FALSE(status.window->Visible());
-    EXPECT_TRUE(form().Timer1->Enabled());
-    EXPECT_TRUE(form().window->Enabled());
-    EXPECT_FALSE(form().Timer2->Enabled());
+    EXPECT_TRUE(shown().Timer1->Enabled());
+    EXPECT_TRUE(shown().window->Enabled());
+    EXPECT_FALSE(shown().Timer2->Enabled());
 }
 
 // Opened again after two water changes, the status window shows the shorter bars only: the longer
@@ -104,8 +104,8 @@ TEST_F(TankWindowTest, StatusWindowsCloseButtonWorksLikeBack) {
     ui::Form2& status = form().form2();
     status.window->onUnload();
     EXPECT_FALSE(status.window->Visible());
-    EXPECT_TRUE(form().Timer1->Enabled());
-    EXPECT_TRUE(form().window->Enabled());
+    EXPECT_TRUE(shown().Timer1->Enabled());
+    EXPECT_TRUE(shown().window->Enabled());
 }
 
 TEST(VersionCaption, HasTheSignBlankAndTwoMinorDigits) {

@@ -32,8 +32,8 @@ TEST_F(Shutdown, EndWritesTheFileTheNextStartReadsBack) {
     EXPECT_EQ(messages.asked().size(), messagesBefore);
     EXPECT_EQ(next.state().itemkind[0], kPlatform);
     EXPECT_EQ(next.state().itemx[0], 1234.5);
-    EXPECT_EQ(next.pomuru->Top(), 1562);
-    EXPECT_FALSE(next.menu.Item->Checked());
+    EXPECT_EQ(ui::Form1Probe(next).pomuru->Top(), 1562);
+    EXPECT_FALSE(ui::Form1Probe(next).menu.Item->Checked());
 }
 
 TEST_F(Shutdown, UnloadStoresLikeTheEndCommand) {
@@ -62,10 +62,10 @@ TEST_F(Shutdown, FailedSaveIsToldAndTheProgramStillEnds) {
 TEST_F(Shutdown, StoreWithoutToolkitWritesTheNotedTankOnce) {
     startWithFile(driftingBallTank(0).text());
     tickByHand();
-    const float before = form().pomuru->Top();
+    const float before = shown().pomuru->Top();
     form().Timer1_Timer();
     form().Item_Click();
-    const float top = form().pomuru->Top();
+    const float top = shown().pomuru->Top();
     ASSERT_NE(top, before) << "the ball did not move";
     EXPECT_EQ(form().storeWithoutToolkit(), std::optional<bool>(true));
     TankState stored;

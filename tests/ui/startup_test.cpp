@@ -24,7 +24,7 @@ void expectFreshTank(ui::Form1& form) {
     EXPECT_EQ(s.ballsize, kFreshBallSize);
     EXPECT_EQ(s.fertilizer, 0);
     EXPECT_EQ(s.dirt, 0);
-    EXPECT_EQ(form.pomuru->box(),
+    EXPECT_EQ(ui::Form1Probe(form).pomuru->box(),
               (ShapeBox{kFreshBallLeft, kFreshBallTop, kFreshBallSize, kFreshBallSize}));
     for (int i = 0; i < kItemSlots; ++i) {
         ASSERT_EQ(s.itemkind[i], kEmpty) << "slot " << i;
@@ -39,10 +39,10 @@ TEST_F(StartUp, WithoutFileTellsOnceAndStartsFresh) {
     EXPECT_FALSE(messages.asked()[0].title.has_value());
     expectFreshTank(form());
     EXPECT_TRUE(state().freshstart);
-    EXPECT_TRUE(form().menu.suiryu->Checked());
+    EXPECT_TRUE(shown().menu.suiryu->Checked());
     EXPECT_TRUE(mini().menu.suiryu->Checked());
-    EXPECT_TRUE(form().menu.Item->Checked());
-    EXPECT_FALSE(form().menu.special->Enabled());
+    EXPECT_TRUE(shown().menu.Item->Checked());
+    EXPECT_FALSE(shown().menu.special->Enabled());
     EXPECT_EQ(state().viewmode, 0);
     EXPECT_EQ(state().stepcount, 1);
     EXPECT_EQ(state().itemname[5], "水草（緑）");
@@ -61,11 +61,11 @@ TEST_F(StartUp, GoodFileRestoresBallChecksAndFields) {
                       .item(0, 300, 2000, kStone)
                       .text());
     EXPECT_TRUE(messages.asked().empty());
-    EXPECT_EQ(form().pomuru->box(), (ShapeBox{700.5f, 900, 2001, 2001}));
-    EXPECT_FALSE(form().menu.suiryu->Checked());
+    EXPECT_EQ(shown().pomuru->box(), (ShapeBox{700.5f, 900, 2001, 2001}));
+    EXPECT_FALSE(shown().menu.suiryu->Checked());
     EXPECT_FALSE(mini().menu.suiryu->Checked());
-    EXPECT_TRUE(form().menu.Item->Checked());
-    EXPECT_TRUE(form().menu.special->Enabled());
+    EXPECT_TRUE(shown().menu.Item->Checked());
+    EXPECT_TRUE(shown().menu.special->Enabled());
     EXPECT_EQ(state().fertilizer, 40);
     EXPECT_EQ(state().speedy, -4);
     EXPECT_EQ(state().growth, 1234);
@@ -76,7 +76,7 @@ TEST_F(StartUp, GoodFileRestoresBallChecksAndFields) {
 
 TEST_F(StartUp, SpecialItemNeedsMoreThan2000) {
     startWithFile(TankFile{.ballsize = 2000, .ballLeft = 100, .ballTop = 100}.text());
-    EXPECT_FALSE(form().menu.special->Enabled());
+    EXPECT_FALSE(shown().menu.special->Enabled());
 }
 
 TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
@@ -102,8 +102,8 @@ TEST_F(StartUp, BrokenItemLinesKeepWhatWasReadButRestoreNothing) {
     EXPECT_EQ(state().growth, 99);
     EXPECT_EQ(state().viewmode, 1);  // read, but not restored
     EXPECT_FALSE(mini().window->Visible());
-    EXPECT_TRUE(form().menu.suiryu->Checked());  // held flags dropped
-    EXPECT_FALSE(form().menu.special->Enabled());
+    EXPECT_TRUE(shown().menu.suiryu->Checked());  // held flags dropped
+    EXPECT_FALSE(shown().menu.special->Enabled());
 }
 
 TEST_F(StartUp, UnreadableFileIsKeptBesideTheFreshTank) {
@@ -224,8 +224,8 @@ TEST_F(StartUp, FirstTickWithoutFileSinksTheBall) {
     EXPECT_EQ(state().speedx, 0);
     EXPECT_EQ(state().speedy, 2);
     EXPECT_EQ(state().growth, 0);
-    EXPECT_EQ(form().pomuru->Top(), 1562);
-    EXPECT_EQ(form().pomuru->Left(), 1560);
+    EXPECT_EQ(shown().pomuru->Top(), 1562);
+    EXPECT_EQ(shown().pomuru->Left(), 1560);
 }
 
 struct ResetCase {

@@ -33,10 +33,11 @@ const TankFile kSafetyTank{
 
 // What the file would hold if the tank were stored now.
 std::string tankNow(ui::Form1& form) {
-    const ShapeBox ball = form.pomuru->box();
+    const ShapeBox ball = ui::Form1Probe(form).pomuru->box();
     return persist::writeTankFile(
-        form.state(), persist::HeldView{ball.Left, ball.Top, form.menu.suiryu->Checked(),
-                                        form.menu.Item->Checked()});
+        form.state(),
+        persist::HeldView{ball.Left, ball.Top, ui::Form1Probe(form).menu.suiryu->Checked(),
+                          ui::Form1Probe(form).menu.Item->Checked()});
 }
 
 TEST_F(TankSafety, ASecondWindowOnTheSameTankIsRefusedAndReadsNothing) {
@@ -51,7 +52,7 @@ TEST_F(TankSafety, ASecondWindowOnTheSameTankIsRefusedAndReadsNothing) {
     EXPECT_TRUE(otherToolkit.endRequested());
     EXPECT_NE(second.state().ballsize, 321) << "the refused window read the tank";
     second.Show();
-    EXPECT_FALSE(second.window->Visible());
+    EXPECT_FALSE(ui::Form1Probe(second).window->Visible());
     second.finish_Click();
     second.autosave();
     EXPECT_EQ(dir.read("pomuru.dat"), file) << "the refused window wrote";
@@ -123,7 +124,7 @@ TEST(TankSafetyHooked, AnEndDuringStartUpsBoxStoresNothing) {
     form.Form_Load();
     EXPECT_TRUE(toolkit.endRequested());
     form.Show();
-    EXPECT_FALSE(form.window->Visible());
+    EXPECT_FALSE(ui::Form1Probe(form).window->Visible());
     EXPECT_FALSE(fs::exists(dir.file("pomuru.dat")));
     EXPECT_EQ(dir.read("pomuru.dat.broken"), broken);
 }
@@ -452,7 +453,7 @@ TEST_F(TankSafety, ASecondStartForwardsOrIsRefusedAndALockThatCannotBeTakenIsSai
         EXPECT_TRUE(otherToolkit.endRequested()) << c.name;
         EXPECT_FALSE(askedWith.empty()) << c.name;
         second.Show();
-        EXPECT_FALSE(second.window->Visible()) << c.name;
+        EXPECT_FALSE(ui::Form1Probe(second).window->Visible()) << c.name;
     }
     form().finish_Click();
 
@@ -481,14 +482,14 @@ TEST_F(TankSafety, AutosaveStoresTheTankAndChangesNothing) {
     }
     messages.clear();
     const std::string before = tankNow(form());
-    const ShapeBox bubble = form().bubble->box();
-    const bool timer1 = form().Timer1->Enabled();
-    const bool timer2 = form().Timer2->Enabled();
+    const ShapeBox bubble = shown().bubble->box();
+    const bool timer1 = shown().Timer1->Enabled();
+    const bool timer2 = shown().Timer2->Enabled();
     const int stepcount = state().stepcount;
     std::vector<platform::Rgb> pixels;
     for (int y = 0; y < 250; y += 7) {
         for (int x = 0; x < 250; x += 7) {
-            pixels.push_back(form().Picture1->shownPixel(x, y));
+            pixels.push_back(shown().Picture1->shownPixel(x, y));
         }
     }
 
@@ -496,14 +497,14 @@ TEST_F(TankSafety, AutosaveStoresTheTankAndChangesNothing) {
 
     EXPECT_EQ(dir.read("pomuru.dat"), before);
     EXPECT_EQ(tankNow(form()), before);
-    EXPECT_EQ(form().bubble->box(), bubble);
-    EXPECT_EQ(form().Timer1->Enabled(), timer1);
-    EXPECT_EQ(form().Timer2->Enabled(), timer2);
+    EXPECT_EQ(shown().bubble->box(), bubble);
+    EXPECT_EQ(shown().Timer1->Enabled(), timer1);
+    EXPECT_EQ(shown().Timer2->Enabled(), timer2);
     EXPECT_EQ(state().stepcount, stepcount);
     std::size_t i = 0;
     for (int y = 0; y < 250; y += 7) {
         for (int x = 0; x < 250; x += 7) {
-            ASSERT_EQ(form().Picture1->shownPixel(x, y), pixels[i++]) << x << "," << y;
+            ASSERT_EQ(shown().Picture1->shownPixel(x, y), pixels[i++]) << x << "," << y;
         }
     }
     EXPECT_TRUE(messages.asked().empty());

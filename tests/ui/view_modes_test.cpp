@@ -18,9 +18,9 @@ class ViewModes : public TankWindowTest {
     }
     void expectMiniFloorFollowsRatio() {
         const double ratio = state().ratio;
-        EXPECT_DOUBLE_EQ(mini().Shape1.Height, form().Shape2.Height / ratio);
-        EXPECT_DOUBLE_EQ(mini().Shape1.Width, form().Shape2.Width / ratio);
-        EXPECT_DOUBLE_EQ(mini().Shape1.Top, form().Shape2.Top / ratio);
+        EXPECT_DOUBLE_EQ(mini().Shape1.Height, shown().Shape2.Height / ratio);
+        EXPECT_DOUBLE_EQ(mini().Shape1.Width, shown().Shape2.Width / ratio);
+        EXPECT_DOUBLE_EQ(mini().Shape1.Top, shown().Shape2.Top / ratio);
         EXPECT_EQ(mini().Shape1.Left, 0);
     }
     platform::ScreenMetrics screen() { return toolkit.screen(); }
@@ -48,25 +48,25 @@ TEST_F(ViewModes, StartUpRatioUsesOuterHeights) {
 }
 
 TEST_F(ViewModes, PocketReplacesTheMainWindowAndComesBack) {
-    form().window->setLeft(1500);
-    form().window->setTop(1200);
+    shown().window->setLeft(1500);
+    shown().window->setTop(1200);
     form().pocket_Click();
     EXPECT_EQ(state().viewmode, 1);
-    EXPECT_FALSE(form().window->Visible());
+    EXPECT_FALSE(shown().window->Visible());
     EXPECT_TRUE(mini().window->Visible());
     EXPECT_DOUBLE_EQ(mini().Picture1->Width(), kMiniViewSize);
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), kMiniViewSize);
     EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));
-    EXPECT_DOUBLE_EQ(mini().window->Left(), form().window->Left());
-    EXPECT_DOUBLE_EQ(mini().window->Top(), form().window->Top());
+    EXPECT_DOUBLE_EQ(mini().window->Left(), shown().window->Left());
+    EXPECT_DOUBLE_EQ(mini().window->Top(), shown().window->Top());
     EXPECT_DOUBLE_EQ(state().ratio,
-                     form().Picture1->ScaleHeight() / mini().Picture1->ScaleHeight());
+                     shown().Picture1->ScaleHeight() / mini().Picture1->ScaleHeight());
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kPocketOff);
     expectMiniFloorFollowsRatio();
 
     mini().Picture1_DblClick();
     EXPECT_EQ(state().viewmode, 0);
-    EXPECT_TRUE(form().window->Visible());
+    EXPECT_TRUE(shown().window->Visible());
     EXPECT_FALSE(mini().window->Visible());
 }
 
@@ -81,7 +81,7 @@ TEST_F(ViewModes, LargeIsScreenHighAtTheTopLeft) {
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kLargemodeOff);
     expectMiniFloorFollowsRatio();
 
-    mini().pocket_Click();  // "ラージモード解除"
+    mini().menu.pocket->onClick();  // "ラージモード解除"
     EXPECT_EQ(state().viewmode, 0);
     // Leaving keeps the caption; the pocket command sets it afresh and restores the pocket size.
     EXPECT_EQ(mini().menu.pocket->Caption(), ui::text::kLargemodeOff);
@@ -118,20 +118,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpecialQuestion,
 TEST_F(ViewModes, SpecialEnlargesForGood) {
     form().specialmode();
     EXPECT_EQ(state().viewmode, 3);
-    EXPECT_DOUBLE_EQ(form().Picture1->Width(), screen().Width * 0.95 - 110);
-    EXPECT_DOUBLE_EQ(form().Picture1->Height(), screen().Height * 0.95 - 1000);
+    EXPECT_DOUBLE_EQ(shown().Picture1->Width(), screen().Width * 0.95 - 110);
+    EXPECT_DOUBLE_EQ(shown().Picture1->Height(), screen().Height * 0.95 - 1000);
     // The tank window keeps its mode's width where that holds the view.
-    EXPECT_GE(form().window->ScaleWidth(), kMainViewLeft + form().Picture1->Width() - 1e-9);
-    EXPECT_NEAR(form().window->ScaleHeight(), form().Picture1->Top() + form().Picture1->Height(),
+    EXPECT_GE(shown().window->ScaleWidth(), kMainViewLeft + shown().Picture1->Width() - 1e-9);
+    EXPECT_NEAR(shown().window->ScaleHeight(), shown().Picture1->Top() + shown().Picture1->Height(),
                 screen().TwipsPerPixelY / 2 + 1e-9);
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen().Height * 0.2 + 120 - 320);
     EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen().Width * 0.2 - 80);
     EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen()));
-    EXPECT_DOUBLE_EQ(form().Shape2.Top, form().Picture1->Height() - 545);
-    EXPECT_DOUBLE_EQ(form().Shape2.Width, form().Picture1->Width());
-    EXPECT_EQ(form().Shape2.Left, -30);
-    EXPECT_FALSE(form().menu.largemode->Enabled());
-    EXPECT_FALSE(form().menu.special->Enabled());
+    EXPECT_DOUBLE_EQ(shown().Shape2.Top, shown().Picture1->Height() - 545);
+    EXPECT_DOUBLE_EQ(shown().Shape2.Width, shown().Picture1->Width());
+    EXPECT_EQ(shown().Shape2.Left, -30);
+    EXPECT_FALSE(shown().menu.largemode->Enabled());
+    EXPECT_FALSE(shown().menu.special->Enabled());
     expectMiniFloorFollowsRatio();
 
     const double ratio = state().ratio;
@@ -148,10 +148,10 @@ TEST_F(ViewModes, SpecialEnlargesForGood) {
 
 TEST_F(ViewModes, TheTickFollowsTheNewFloorAtOnce) {
     form().specialmode();
-    form().pomuru->setTop(static_cast<float>(form().Shape2.Top - 200 - 1));
+    shown().pomuru->setTop(static_cast<float>(shown().Shape2.Top - 200 - 1));
     state().speedy = 40;
     form().Timer1_Timer();
-    EXPECT_EQ(form().pomuru->Top(), static_cast<float>(form().Shape2.Top - 200));
+    EXPECT_EQ(shown().pomuru->Top(), static_cast<float>(shown().Shape2.Top - 200));
 }
 
 struct RestoreCase {
@@ -169,7 +169,7 @@ TEST_P(RestoreAtStartUp, ShowsBothWindowsUntilThePress) {
     startWithFile(TankFile{.viewmode = c.stored}.text());
     form().Show();
     EXPECT_EQ(state().viewmode, c.afterStart);
-    EXPECT_TRUE(form().window->Visible());
+    EXPECT_TRUE(shown().window->Visible());
     EXPECT_EQ(mini().window->Visible(), c.stored != 3);
     form().Picture1_MouseDown(platform::kLeftButton, 0, 10, 10);
     EXPECT_EQ(state().viewmode, c.afterPress);
@@ -186,7 +186,7 @@ TEST_F(TankWindowTest, StartUpInSpecialPocketShowsTheSpecialSizedMini) {
     EXPECT_DOUBLE_EQ(mini().Picture1->Height(), screen.Height * 0.2 + 120 - 320);
     EXPECT_DOUBLE_EQ(mini().Picture1->Width(), screen.Width * 0.2 - 80);
     EXPECT_TRUE(clientHoldsView(*mini().window, 0, *mini().Picture1, screen));
-    EXPECT_FALSE(form().menu.largemode->Enabled());
+    EXPECT_FALSE(shown().menu.largemode->Enabled());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_surface.h"
+#include "support/form1_probe.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/frm_about.h"
@@ -48,25 +49,27 @@ struct ButtonRow {
 
 const std::vector<ButtonRow>& toolbarRows() {
     static const std::vector<ButtonRow> rows = {
-        {"hiryobutton", [](ui::Form1& f) { return f.hiryobutton; }, "肥料をやる", "Add fertilizer"},
-        {"mizukaebutton", [](ui::Form1& f) { return f.mizukaebutton; }, "水を換える",
-         "Change the water"},
-        {"suiryuki0", [](ui::Form1& f) { return f.suiryuki[0]; }, "右へ流す水流機を置く",
-         "Place a flow machine pushing right"},
-        {"suiryuki1", [](ui::Form1& f) { return f.suiryuki[1]; }, "下へ流す水流機を置く",
-         "Place a flow machine pushing down"},
-        {"suiryuki2", [](ui::Form1& f) { return f.suiryuki[2]; }, "左へ流す水流機を置く",
-         "Place a flow machine pushing left"},
-        {"suiryuki3", [](ui::Form1& f) { return f.suiryuki[3]; }, "上へ流す水流機を置く",
-         "Place a flow machine pushing up"},
-        {"suiryuki4", [](ui::Form1& f) { return f.suiryuki[4]; }, "緑の水草を置く",
+        {"hiryobutton", [](ui::Form1& f) { return ui::Form1Probe(f).hiryobutton; }, "肥料をやる",
+         "Add fertilizer"},
+        {"mizukaebutton", [](ui::Form1& f) { return ui::Form1Probe(f).mizukaebutton; },
+         "水を換える", "Change the water"},
+        {"suiryuki0", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[0]; },
+         "右へ流す水流機を置く", "Place a flow machine pushing right"},
+        {"suiryuki1", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[1]; },
+         "下へ流す水流機を置く", "Place a flow machine pushing down"},
+        {"suiryuki2", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[2]; },
+         "左へ流す水流機を置く", "Place a flow machine pushing left"},
+        {"suiryuki3", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[3]; },
+         "上へ流す水流機を置く", "Place a flow machine pushing up"},
+        {"suiryuki4", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[4]; }, "緑の水草を置く",
          "Place a green water plant"},
-        {"suiryuki5", [](ui::Form1& f) { return f.suiryuki[5]; }, "赤の水草を置く",
+        {"suiryuki5", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[5]; }, "赤の水草を置く",
          "Place a red water plant"},
-        {"suiryuki6", [](ui::Form1& f) { return f.suiryuki[6]; }, "水平台を置く",
+        {"suiryuki6", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[6]; }, "水平台を置く",
          "Place a platform"},
-        {"suiryuki7", [](ui::Form1& f) { return f.suiryuki[7]; }, "石を置く", "Place a stone"},
-        {"suiryuon", [](ui::Form1& f) { return f.suiryuon; },
+        {"suiryuki7", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuki[7]; }, "石を置く",
+         "Place a stone"},
+        {"suiryuon", [](ui::Form1& f) { return ui::Form1Probe(f).suiryuon; },
          "水流機とアイテムアイコンの表示を切り替える",
          "Show or hide the flow machines and item icons"},
     };
@@ -119,7 +122,7 @@ TEST_P(AccessibleNames, EveryToolbarButtonHasATooltipAndAName) {
 
     // No picture button of the tank window's client area is left without one (the menu bar's
     // overflow arrow is Qt's own).
-    const QList<QToolButton*> all = toolButtonOf(form.hiryobutton)
+    const QList<QToolButton*> all = toolButtonOf(ui::Form1Probe(form).hiryobutton)
                                         ->parentWidget()
                                         ->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(all.size(), static_cast<qsizetype>(toolbarRows().size()));
@@ -139,7 +142,8 @@ struct ControlRow {
 
 const std::vector<ControlRow>& controlRows() {
     static const std::vector<ControlRow> rows = {
-        {"Form1.Picture1", [](ui::Form1& f) { return widgetOf(f.Picture1); }, "水槽", "Tank", true},
+        {"Form1.Picture1", [](ui::Form1& f) { return widgetOf(ui::Form1Probe(f).Picture1); },
+         "水槽", "Tank", true},
         {"Form2.Picture1", [](ui::Form1& f) { return widgetOf(f.form2().Picture1); }, "肥料の量",
          "Fertilizer level", true},
         {"Form2.Picture2", [](ui::Form1& f) { return widgetOf(f.form2().Picture2); }, "汚れの量",
@@ -197,9 +201,9 @@ TEST_P(AccessibleNames, EveryMenuIsNamedAfterItsTitle) {
     ui::Form1& form = *windows.form1;
     ui::Form4& mini = form.form4();
     const MenuRow rows[] = {
-        {"Form1.config", form.menu.config, "設定", "Settings"},
-        {"Form1.disp", form.menu.disp, "表示", "View"},
-        {"Form1.sewa", form.menu.sewa, "世話", "Care"},
+        {"Form1.config", ui::Form1Probe(form).menu.config, "設定", "Settings"},
+        {"Form1.disp", ui::Form1Probe(form).menu.disp, "表示", "View"},
+        {"Form1.sewa", ui::Form1Probe(form).menu.sewa, "世話", "Care"},
         {"Form4.pomupop", mini.menu.pomupop, "ポップアップ", "Pop-up"},
         {"Form4.settei", mini.menu.settei, "設定", "Settings"},
         {"Form4.hyoji", mini.menu.hyoji, "表示", "View"},

@@ -19,6 +19,7 @@
 #include "persist/datafile.h"
 #include "platform/qt/qt_surface.h"
 #include "render/tank_look.h"
+#include "support/form1_probe.h"
 #include "support/qt_tank_window.h"
 #include "support/qt_wait.h"
 #include "support/waiting.h"
@@ -178,8 +179,8 @@ TEST_P(BallSize, IsDrawnInTheViewsMemoryAndStoredAsItWas) {
                 form.Form_Load();
                 form.Show();
                 int ticks = 0;
-                const auto tick = form.Timer1->onTimer;
-                form.Timer1->onTimer = [&] {
+                const auto tick = ui::Form1Probe(form).Timer1->onTimer;
+                ui::Form1Probe(form).Timer1->onTimer = [&] {
                     tick();
                     ++ticks;
                 };
@@ -191,8 +192,8 @@ TEST_P(BallSize, IsDrawnInTheViewsMemoryAndStoredAsItWas) {
                 if (form.state().ballsize != c.ballsize) {
                     report << "the ball's size became " << form.state().ballsize << "\n";
                 }
-                checkBallInView(*form.Picture1, form.pomuru->box(), 2, "main view", c.mainFill,
-                                c.mainBackground, report);
+                checkBallInView(*ui::Form1Probe(form).Picture1, ui::Form1Probe(form).pomuru->box(),
+                                2, "main view", c.mainFill, c.mainBackground, report);
                 checkBallInView(*form.form4().Picture1, form.form4().pomuru->box(), 1, "mini view",
                                 c.miniFill, c.miniBackground, report);
                 form.finish_Click();

@@ -64,7 +64,7 @@ class FramePixels : public TankWindowTest, public ::testing::WithParamInterface<
   protected:
     QWidget& shownView() {
         const bool mini = GetParam().viewMode == kPocketMode || GetParam().viewMode == kLargeMode;
-        return dynamic_cast<QWidget&>(mini ? *this->mini().Picture1 : *form().Picture1);
+        return dynamic_cast<QWidget&>(mini ? *this->mini().Picture1 : *shown().Picture1);
     }
 
     // Paints what is pending, then checks that the screen shows what a full repaint of the view
@@ -126,7 +126,7 @@ TEST_P(FramePixels, FramesAreUnchanged) {
     for (int i = 0; i < 40; ++i) {
         // Every other tick as the running program has it, painted when each handler returns.
         tick(i % 2 == 0);
-        bubbleFrames += form().bubble->Visible() ? 1 : 0;
+        bubbleFrames += shown().bubble->Visible() ? 1 : 0;
         frame("tick " + std::to_string(i));
     }
     EXPECT_GT(bubbleFrames, 5) << "the bubble should have risen in view";

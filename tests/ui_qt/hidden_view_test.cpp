@@ -14,7 +14,7 @@ TEST_F(HiddenView, TicksDoNotRepaintTheHiddenMiniViewButMoveItsBall) {
     startWithFile(freshTankFile());
     form().Show();
     auto& miniView = dynamic_cast<platform::QtSurface&>(*mini().Picture1);
-    auto& mainView = dynamic_cast<platform::QtSurface&>(*form().Picture1);
+    auto& mainView = dynamic_cast<platform::QtSurface&>(*shown().Picture1);
     QCoreApplication::processEvents();
     miniView.clearPaintedRegions();
     mainView.clearPaintedRegions();

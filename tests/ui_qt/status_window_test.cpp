@@ -75,7 +75,7 @@ TEST_F(TankWindowTest, BringingForwardRestoresTheTankWindowThenTheStatusWindow) 
     startWithFile(freshTankFile());
     form().Show();
     form().jotai_Click();
-    QWidget* tank = dynamic_cast<platform::QtWindow&>(*form().window).widget();
+    QWidget* tank = dynamic_cast<platform::QtWindow&>(*shown().window).widget();
     QWidget* status = dynamic_cast<platform::QtWindow&>(*form().form2().window).widget();
     tank->setWindowState(Qt::WindowMinimized);
     status->setWindowState(Qt::WindowMinimized);
