@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>X サーバー（Xwayland）が見つからないため Wayland で動きます: ウィンドウの位置はデスクトップが決めるので、ポケットモードとラージモードのウィンドウが思った所に出ないことがあります</source>
-        <translation>no X server (Xwayland) found, so running on Wayland: the desktop places the windows, so the pocket and large mode windows may not appear where they should</translation>
+        <translation>no X server (Xwayland) found, running on Wayland instead: the desktop places the windows, so the pocket and large mode windows may not appear where they should</translation>
     </message>
     <message>
         <source>グラフィックの画面が見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。pomuru はデスクトップのセッションから起動してください。</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>別の pomuru が %1 で動いています</source>
-        <translation>another pomuru is running with %1</translation>
+        <translation>another pomuru is already using %1</translation>
     </message>
     <message>
         <source>%1: ここで二つ目の pomuru が起動しても気づけません</source>
@@ -426,7 +426,7 @@ The tank is kept in the file pomuru.dat in the working directory.
 
   --dir DIR, --dir=DIR  keep the tank in DIR (which must exist)
   --data-home           keep the tank in $XDG_DATA_HOME/pomuru
-                        (~/.local/share/pomuru when unset), creating it if needed
+                        (~/.local/share/pomuru when unset), created if missing
   -h, --help            show this help and exit
   --version             show the version and exit
 </translation>

@@ -1,4 +1,5 @@
-// Which language the program speaks, chosen from the environment as gettext programs choose.
+// Which language the program speaks, chosen from the environment: gettext's variables, but LANGUAGE
+// counts under the C locale too, since the program's own texts are Japanese.
 #pragma once
 
 #include <string_view>

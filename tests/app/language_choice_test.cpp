@@ -1,4 +1,4 @@
-// Which language the environment asks for, as gettext programs read it.
+// Which language the environment asks for: gettext's variables, LANGUAGE under the C locale too.
 #include <gtest/gtest.h>
 
 #include "language_choice.h"
@@ -38,6 +38,9 @@ TEST(LanguageChoice, LanguageListThenLocaleVariables) {
         {{"de", nullptr, nullptr, "ja_JP.UTF-8"}, Language::English},  // only another language
         {{"", nullptr, nullptr, "en_US.UTF-8"}, Language::English},
         {{":", nullptr, nullptr, "ja_JP.UTF-8"}, Language::Japanese},  // no entry at all
+        // Under the C locale as under any other, where gettext would ignore LANGUAGE.
+        {{"en", nullptr, nullptr, "C"}, Language::English},
+        {{"en", "POSIX", nullptr, nullptr}, Language::English},
     };
     for (const Case& c : cases) {
         const auto shown = [](const char* v) { return v == nullptr ? "(unset)" : v; };
