@@ -11,7 +11,7 @@ manual_page_rows=(
     "man6/pomuru.6.gz|C|DESCRIPTION|Quit Saves the tank|Settings Reset starts|Add fertilizer adds|\"The pomuru data file is missing or damaged. Starting with a new tank.\"|\"pomuru is already running in this folder.\"|status 0"
     "man6/pomuru.6.gz|C.UTF-8|DESCRIPTION|Quit (終了)|Settings (設定)|Add fertilizer (肥料)|ぽむるデータファイルが存在しないか、破壊されています。|ぽむるはすでにこのフォルダーで起動しています。"
     "man6/pomuru.6.gz|C|OPTIONS|--dir DIR|--dir=DIR|--data-home|-h, --help|--version|-platform NAME"
-    "man6/pomuru.6.gz|C|EXIT STATUS|0 A normal end|1 No display|2 A mistake on the command line|128+N A second end signal"
+    "man6/pomuru.6.gz|C|EXIT STATUS|0 A normal end|1 No display|2 A mistake on the command line|128+N A second termination signal"
     "man6/pomuru.6.gz|C|ENVIRONMENT|XDG_DATA_HOME|HOME|LANGUAGE, LC_ALL, LC_MESSAGES, LANG|first Japanese or English entry|other languages alone means English|LANGUAGE=en LANG=C gives English|QT_SCALE_FACTOR|WAYLAND_DISPLAY|QT_QPA_PLATFORM|XDG_RUNTIME_DIR"
     "man6/pomuru.6.gz|C|FILES|pomuru.dat|even when root runs the program|~/.local/share/pomuru/pomuru.dat|pomuru.dat.broken|pomuru.dat.broken-20261225-034500|\$XDG_RUNTIME_DIR/pomuru/|no lock file|\"This folder cannot be locked, so a second pomuru started here cannot be stopped.\""
     "man6/pomuru.6.gz|C|SIGNALS|SIGTERM, SIGHUP, SIGINT|128 plus the signal's number"
