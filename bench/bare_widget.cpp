@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "qt_defaults.h"
+#include "app/qt_defaults.h"
 
 namespace {
 

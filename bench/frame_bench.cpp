@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "app/qt_defaults.h"
 #include "model/view_mode.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/qt_x11.h"
-#include "qt_defaults.h"
 #include "support/form1_probe.h"
 #include "support/paint_pending.h"
 #include "support/temp_dir.h"

@@ -1,18 +1,28 @@
 # Each layer's headers are reached through an include root of its own in the build tree that holds
 # links to that layer's headers and nothing else. A target sees its own root and the roots of the
-# targets it links, so a file that includes a layer above its own fails to build. An optional
-# third argument PRIVATE keeps the root to the target itself.
+# targets it links, so a file that includes a layer above its own fails to build.
+#   pomuru_include_root(target folder [PRIVATE] [HEADERS header...])
+# PRIVATE keeps the root to the target itself. HEADERS names the target's own headers in folder
+# where several targets share it (app/); without it the root holds every header of the folder.
 function(pomuru_include_root target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 root "PRIVATE" "" "HEADERS")
     set(root ${PROJECT_BINARY_DIR}/include_roots/${target})
-    file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    if(root_HEADERS)
+        list(TRANSFORM root_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/src/${folder}/ OUTPUT_VARIABLE headers)
+    else()
+        file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    endif()
     file(REMOVE_RECURSE ${root})
     file(MAKE_DIRECTORY ${root}/${folder})
     foreach(header IN LISTS headers)
+        if(NOT EXISTS ${header})
+            message(FATAL_ERROR "${target}'s include root names ${header}, which is not there")
+        endif()
         get_filename_component(name ${header} NAME)
         file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
     endforeach()
     get_target_property(type ${target} TYPE)
-    if(ARGV2 STREQUAL "PRIVATE")
+    if(root_PRIVATE)
         target_include_directories(${target} PRIVATE ${root})
     elseif(type STREQUAL "INTERFACE_LIBRARY")
         target_include_directories(${target} INTERFACE ${root})

@@ -1,13 +1,13 @@
 // The program's options and the folder it keeps its tank in.
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
 
+#include "app/program_texts.h"
 #include "platform/version.h"
-#include "program_texts.h"
 
 namespace pomuru::app {
 

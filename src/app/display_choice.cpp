@@ -1,5 +1,5 @@
 // Which display backend the toolkit uses, and whether it answers.
-#include "display_choice.h"
+#include "app/display_choice.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
-#include "environment_value.h"
-#include "program_texts.h"
+#include "app/environment_value.h"
+#include "app/program_texts.h"
 
 namespace pomuru::app {
 

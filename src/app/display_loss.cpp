@@ -1,5 +1,5 @@
 // Storing the tank when the toolkit ends the process because the display connection broke.
-#include "display_loss.h"
+#include "app/display_loss.h"
 
 #include <QString>
 #include <QtGlobal>

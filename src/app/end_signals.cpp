@@ -1,5 +1,5 @@
 // End signals through a self-pipe: the handler only writes a byte, the event loop does the rest.
-#include "end_signals.h"
+#include "app/end_signals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "monotonic_clock.h"
+#include "app/monotonic_clock.h"
 
 namespace pomuru::app {
 

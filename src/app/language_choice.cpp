@@ -1,10 +1,10 @@
 // Which language the program speaks.
-#include "language_choice.h"
+#include "app/language_choice.h"
 
 #include <cstdlib>
 #include <optional>
 
-#include "environment_value.h"
+#include "app/environment_value.h"
 
 namespace pomuru::app {
 

@@ -1,5 +1,5 @@
 // Qt settings that make an always-running window lighter.
-#include "qt_defaults.h"
+#include "app/qt_defaults.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The desktop session: its request to save before a logout stores the tank, and its end is an
 // ending nobody watches.
-#include "session.h"
+#include "app/session.h"
 
 #include <QEvent>
 #include <QSessionManager>

@@ -1,5 +1,5 @@
 // Standard streams on /dev/null where the program was started with them closed.
-#include "standard_streams.h"
+#include "app/standard_streams.h"
 
 #include <fcntl.h>
 #include <unistd.h>

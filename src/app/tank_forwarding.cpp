@@ -1,6 +1,6 @@
 // The second start's request and the running program's answer, one line each over a local
 // socket, on plain POSIX sockets: the program needs no network library for them.
-#include "tank_forwarding.h"
+#include "app/tank_forwarding.h"
 
 #include <fcntl.h>
 #include <poll.h>

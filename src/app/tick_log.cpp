@@ -1,12 +1,12 @@
 // Tick times kept in memory and written once at the end, so logging costs no I/O per tick.
-#include "tick_log.h"
+#include "app/tick_log.h"
 
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "monotonic_clock.h"
+#include "app/monotonic_clock.h"
 
 namespace pomuru::app {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "program_texts.h"
+#include "app/command_line.h"
+#include "app/program_texts.h"
 #include "support/temp_dir.h"
 
 namespace pomuru::app {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "display_choice.h"
+#include "app/display_choice.h"
+#include "app/program_texts.h"
 #include "program_fixture.h"
-#include "program_texts.h"
 #include "support/temp_dir.h"
 
 namespace pomuru::app {

@@ -1,7 +1,7 @@
 // Which language the environment asks for: gettext's variables, LANGUAGE under the C locale too.
 #include <gtest/gtest.h>
 
-#include "language_choice.h"
+#include "app/language_choice.h"
 
 namespace pomuru::app {
 namespace {

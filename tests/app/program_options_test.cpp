@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "app/command_line.h"
 #include "program_fixture.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "session.h"
+#include "app/session.h"
 
 namespace pomuru::app {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "standard_streams.h"
+#include "app/standard_streams.h"
 
 namespace pomuru::app {
 namespace {

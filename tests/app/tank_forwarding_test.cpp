@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/tank_forwarding.h"
 #include "qt_wait.h"
-#include "tank_forwarding.h"
 #include "temp_dir.h"
 #include "unix_socket.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program_fixture.h"
-#include "program_texts.h"
+#include "app/program_texts.h"
 #include "support/child_process.h"
 
 namespace pomuru::testing {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/language_choice.h"
 #include "app/program_fixture.h"
-#include "language_choice.h"
 #include "language_fixture.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_message_service.h"
