@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_surface_insides.h"
 #include "platform_fixture.h"
 
 namespace pomuru::platform::testing {
@@ -39,9 +40,10 @@ class SurfaceTest : public PlatformTest {
                                           static_cast<float>(px(12)), static_cast<float>(py(12))},
                                  true);
         window->Show();
-        EXPECT_TRUE(processEventsUntil([&] { return !qt(s).paintedRegions().empty(); }));
+        EXPECT_TRUE(
+            processEventsUntil([&] { return !QtSurfaceInsides::paintedRegions(qt(s)).empty(); }));
         QCoreApplication::processEvents();
-        qt(s).clearPaintedRegions();
+        QtSurfaceInsides::clearPaintedRegions(qt(s));
         return ball;
     }
 };
@@ -99,17 +101,18 @@ TEST_F(SurfaceTest, ClsErasesTheLayerThatAutoRedrawSelects) {
 TEST_F(SurfaceTest, TransientLayerExistsOnlyWhileSomethingIsDrawnOnIt) {
     Surface& s = makeSurface(40, 10);
     QtSurface& surface = qt(s);
-    EXPECT_TRUE(surface.transientLayer().isNull()) << "a new surface";
+    EXPECT_TRUE(QtSurfaceInsides::transientLayer(surface).isNull()) << "a new surface";
     s.Cls();
-    EXPECT_TRUE(surface.transientLayer().isNull()) << "after an AutoRedraw Cls";
+    EXPECT_TRUE(QtSurfaceInsides::transientLayer(surface).isNull()) << "after an AutoRedraw Cls";
     s.fillBox(0, 0, px(40), py(10), kFloor);
-    EXPECT_TRUE(surface.transientLayer().isNull()) << "after drawing in the persistent image";
+    EXPECT_TRUE(QtSurfaceInsides::transientLayer(surface).isNull())
+        << "after drawing in the persistent image";
 
     // Two previews, then a clear with AutoRedraw off: both places show the image again.
     s.setAutoRedraw(false);
     s.fillBox(px(2), 0, px(6), py(4), kBlue);
     s.fillBox(px(30), py(5), px(36), py(9), kBlue);
-    EXPECT_FALSE(surface.transientLayer().isNull());
+    EXPECT_FALSE(QtSurfaceInsides::transientLayer(surface).isNull());
     EXPECT_EQ(s.shownPixel(3, 1), kBlue);
     EXPECT_EQ(s.shownPixel(31, 6), kBlue);
     s.Cls();
@@ -122,7 +125,7 @@ TEST_F(SurfaceTest, TransientLayerExistsOnlyWhileSomethingIsDrawnOnIt) {
     // The repaint that follows with AutoRedraw on lets the layer go.
     s.setAutoRedraw(true);
     s.Cls();
-    EXPECT_TRUE(surface.transientLayer().isNull());
+    EXPECT_TRUE(QtSurfaceInsides::transientLayer(surface).isNull());
     EXPECT_EQ(s.shownPixel(10, 1), kWater);
 }
 
@@ -352,9 +355,10 @@ TEST_F(SurfaceTest, MovingAShapeRepaintsOnlyWhereItWasAndGoes) {
     QtSurface& surface = qt(s);
 
     ball.setLeft(static_cast<float>(px(100)));
-    ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return !QtSurfaceInsides::paintedRegions(surface).empty(); }));
     QRegion painted;
-    for (const QRegion& r : surface.paintedRegions()) {
+    for (const QRegion& r : QtSurfaceInsides::paintedRegions(surface)) {
         painted += r;
     }
     // Old and new place, each grown by the 2-pixel border, offset by the sunken border.
@@ -375,10 +379,11 @@ TEST_F(SurfaceTest, MovingAShapeWithinItsPixelsRepaintsNothing) {
     ball.setLeft(static_cast<float>(px(10) + tppX / 3));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(surface.paintedRegions().empty());
+    EXPECT_TRUE(QtSurfaceInsides::paintedRegions(surface).empty());
     // A whole pixel further does repaint.
     ball.setLeft(static_cast<float>(px(11)));
-    EXPECT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return !QtSurfaceInsides::paintedRegions(surface).empty(); }));
     EXPECT_EQ(s.shownPixel(10, 16), kWater) << "the column the ball left";
     EXPECT_EQ(s.shownPixel(17, 16), RGB(0, 192, 0));
     window->Hide();
@@ -407,13 +412,15 @@ TEST_F(SurfaceTest, AHandlersMovesArePaintedWhenItReturns) {
         to.Left = static_cast<float>(px(c.toLeft));
         to.Top = static_cast<float>(py(c.toTop));
         toolkit.runAsHandler([&] { ball.setBox(to); });
-        ASSERT_EQ(surface.paintedRegions().size(), 1u) << "painted before the handler returned";
-        const QRegion& painted = surface.paintedRegions().front();
+        ASSERT_EQ(QtSurfaceInsides::paintedRegions(surface).size(), 1u)
+            << "painted before the handler returned";
+        const QRegion& painted = QtSurfaceInsides::paintedRegions(surface).front();
         EXPECT_EQ(std::vector<QRect>(painted.begin(), painted.end()), c.painted);
         EXPECT_EQ(s.shownPixel(c.toLeft + 6, c.toTop + 6), RGB(0, 192, 0));
-        surface.clearPaintedRegions();
+        QtSurfaceInsides::clearPaintedRegions(surface);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(surface.paintedRegions().empty()) << "a second paint was left pending";
+        EXPECT_TRUE(QtSurfaceInsides::paintedRegions(surface).empty())
+            << "a second paint was left pending";
         window->Hide();
         QCoreApplication::processEvents();
     }
@@ -442,9 +449,10 @@ TEST_F(SurfaceTest, HidingAShapeRepaintsWhereItWas) {
                                             static_cast<float>(px(3)), static_cast<float>(py(3))},
                                    true);
         window->Show();
-        ASSERT_TRUE(processEventsUntil([&] { return !surface.paintedRegions().empty(); }));
+        ASSERT_TRUE(
+            processEventsUntil([&] { return !QtSurfaceInsides::paintedRegions(surface).empty(); }));
         QCoreApplication::processEvents();
-        surface.clearPaintedRegions();
+        QtSurfaceInsides::clearPaintedRegions(surface);
 
         const auto lastStep = [&] {
             if (c.moveTo >= 0) {
@@ -460,7 +468,7 @@ TEST_F(SurfaceTest, HidingAShapeRepaintsWhereItWas) {
         const QRect last = surface.shapePixels(bubble.box()).translated(2, 2);
         EXPECT_TRUE(processEventsUntil([&] {
             QRegion painted;
-            for (const QRegion& r : surface.paintedRegions()) {
+            for (const QRegion& r : QtSurfaceInsides::paintedRegions(surface)) {
                 painted += r;
             }
             return (QRegion(last.adjusted(-1, -1, 1, 1)) - painted).isEmpty();

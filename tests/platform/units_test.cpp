@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "platform/qt/qt_units.h"
+#include "platform/units.h"
 
 namespace pomuru::platform {
 namespace {

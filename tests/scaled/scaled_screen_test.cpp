@@ -13,6 +13,7 @@
 #include "model/tank_layout.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_surface_insides.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/qt_window.h"
 
@@ -59,7 +60,7 @@ TEST_F(ScaledScreen, TwipsStayLogicalAndImagesGetDevicePixels) {
     auto& view = dynamic_cast<QtSurface&>(
         window->addSurface(kMainViewLeft, kMainViewTop, kMainViewWidth, kMainViewHeight, style));
     EXPECT_EQ(view.size(), QSize(271, 273));
-    EXPECT_EQ(view.persistentImage().size(),
+    EXPECT_EQ(QtSurfaceInsides::persistentImage(view).size(),
               QSize(std::lround(271 * scale), std::lround(273 * scale)));
 }
 
@@ -74,7 +75,7 @@ TEST_F(ScaledScreen, SpriteIsTheSheetEnlargedNearestNeighbour) {
     // The green water plant, 16 x 80 pixels, at (3, 2) pixels.
     const QRect plant(0, 0, 16, 80);
     view.PaintPicture(*sheetPicture, 45, 30, 16 * 15, 80 * 15, 0, 0, 16 * 15, 80 * 15);
-    const QImage& image = view.persistentImage();
+    const QImage& image = QtSurfaceInsides::persistentImage(view);
 
     if (scale == std::floor(scale)) {
         const int factor = static_cast<int>(scale);

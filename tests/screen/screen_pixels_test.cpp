@@ -28,6 +28,7 @@
 #include "picture_diff.h"
 #include "platform/qt/qt_shape.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_surface_insides.h"
 #include "qt_wait.h"
 #include "screen/screen_desktop.h"
 #include "screen/x_screen.h"
@@ -102,14 +103,15 @@ class ScreenPixels : public TankWindowTest, public ::testing::WithParamInterface
             grabbedSize_ = surface.size();
         }
         QImage picture = grabbed_.copy();
-        const QImage& persistent = surface.persistentImage();
+        const QImage& persistent = platform::QtSurfaceInsides::persistentImage(surface);
         QImage area(persistent.size(), QImage::Format_RGB32);
         area.setDevicePixelRatio(ratio);
         {
             QPainter painter(&area);
             painter.drawImage(QPointF(0, 0), persistent);
-            if (!surface.transientLayer().isNull()) {
-                painter.drawImage(QPointF(0, 0), surface.transientLayer());
+            if (!platform::QtSurfaceInsides::transientLayer(surface).isNull()) {
+                painter.drawImage(QPointF(0, 0),
+                                  platform::QtSurfaceInsides::transientLayer(surface));
             }
             for (const QtShape* shape : shapes()) {
                 shape->draw(painter);
@@ -239,7 +241,7 @@ TEST_P(ScreenPixels, ScreenShowsTheView) {
         form().Show();
     }
     // On this server pomuru puts the view's pixels itself, so that is what is looked at.
-    ASSERT_TRUE(view().drawsOnX());
+    ASSERT_TRUE(platform::QtSurfaceInsides::drawsOnX(view()));
     // The pointer stays in a corner, away from the views, so it moves nothing.
     x11::warpPointer(x11::rootArea().bottomRight());
     expectScreenShows("start-up");

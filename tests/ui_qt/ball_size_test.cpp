@@ -18,6 +18,7 @@
 #include "paint_pending.h"
 #include "persist/datafile.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_surface_insides.h"
 #include "render/tank_look.h"
 #include "support/form1_probe.h"
 #include "support/qt_tank_window.h"
@@ -94,7 +95,7 @@ void checkBallInView(platform::Surface& surface, const ShapeBox& ball, int borde
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32)
                              .copy(qt.drawingArea());
-    const QImage& background = qt.persistentImage();
+    const QImage& background = platform::QtSurfaceInsides::persistentImage(qt);
     const double tpp = surface.ScaleWidth() / shown.width();
     const bool drawn = ball.Width > 0 && ball.Height > 0;
     const double r = ball.Width / tpp / 2;

@@ -3,6 +3,7 @@
 
 #include "model/tick.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_surface_insides.h"
 #include "support/qt_tank_window.h"
 
 namespace pomuru::testing {
@@ -16,20 +17,20 @@ TEST_F(HiddenView, TicksDoNotRepaintTheHiddenMiniViewButMoveItsBall) {
     auto& miniView = dynamic_cast<platform::QtSurface&>(*mini().Picture1);
     auto& mainView = dynamic_cast<platform::QtSurface&>(*shown().Picture1);
     QCoreApplication::processEvents();
-    miniView.clearPaintedRegions();
-    mainView.clearPaintedRegions();
+    platform::QtSurfaceInsides::clearPaintedRegions(miniView);
+    platform::QtSurfaceInsides::clearPaintedRegions(mainView);
 
     for (int i = 0; i < 5; ++i) {
         form().Timer1_Timer();
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(miniView.paintedRegions().empty());
-    EXPECT_FALSE(mainView.paintedRegions().empty());
+    EXPECT_TRUE(platform::QtSurfaceInsides::paintedRegions(miniView).empty());
+    EXPECT_FALSE(platform::QtSurfaceInsides::paintedRegions(mainView).empty());
     EXPECT_EQ(mini().pomuru->box(), miniBall(state()));
 
     form().pocket_Click();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(miniView.paintedRegions().empty());
+    EXPECT_FALSE(platform::QtSurfaceInsides::paintedRegions(miniView).empty());
 }
 
 }  // namespace

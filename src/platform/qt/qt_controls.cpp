@@ -10,8 +10,8 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text_fit.h"
 #include "platform/qt/qt_translation.h"
-#include "platform/qt/qt_units.h"
 #include "platform/qt/qt_widget_state.h"
+#include "platform/units.h"
 
 namespace pomuru::platform {
 

@@ -80,18 +80,8 @@ class QtSurface : public QWidget, public Surface {
     // For QtProgram: paints now the shape places asked for while a handler ran.
     void paintPendingShapesNow();
 
-    // Test hooks: the regions, in widget pixels, of the paint events since the last clear.
-    const std::vector<QRegion>& paintedRegions() const { return paintedRegions_; }
-    void clearPaintedRegions() { paintedRegions_.clear(); }
-    // The drawing area in widget pixels, and the two layers as they are held.
+    // The drawing area in widget pixels.
     QRect drawingArea() const;
-    const QImage& persistentImage() const { return persistent_; }
-    // The transient layer is null while nothing has been drawn on it since AutoRedraw drawing
-    // cleared it.
-    const QImage& transientLayer() const { return transient_; }
-
-    // Whether the surface puts its pixels into its own X window itself, past Qt's backing store.
-    bool drawsOnX() const { return onX_ != nullptr; }
 
     // On X the surface is a window of its own that Qt does not paint.
     QPaintEngine* paintEngine() const override;
@@ -106,6 +96,9 @@ class QtSurface : public QWidget, public Surface {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // What the tests read of the surface's insides.
+    friend class QtSurfaceInsides;
+
     int borderWidth() const;
     QSize drawingSize() const;
     void applyGeometry();

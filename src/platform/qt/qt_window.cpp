@@ -16,8 +16,8 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_translation.h"
-#include "platform/qt/qt_units.h"
 #include "platform/qt/qt_x11.h"
+#include "platform/units.h"
 
 namespace pomuru::platform {
 

@@ -1,5 +1,5 @@
 // Twips to pixels and back, and which pixels a box in twips covers.
-#include "platform/qt/qt_units.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
