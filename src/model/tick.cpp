@@ -40,6 +40,89 @@ TickOutcome runTick(TankState& state, ShapeBox& ball, ShapeBox& bubble, const Ta
     return TickRunner().run(state, ball, bubble, bounds);
 }
 
+namespace {
+
+// The moving fields a tick's sub-steps work on, copied out of the tank once and back at the end.
+struct SubStepFields {
+    BallMotion m;
+    double prevx;
+    double prevy;
+    double growth;
+    double b;  // the ball's size
+};
+
+// Growth while the ball moved since the tick began; past kGrowthToGrow the ball grows a twip,
+// which may release a bubble.
+void grow(TankState& s, SubStepFields& f, double ballLeft, double ballTop, const ShapeBox& ball,
+          ShapeBox& bubble, TickOutcome& outcome) {
+    double d = growthMargin(s.fertilizer, s.dirt);
+    if (ballLeft == f.prevx && ballTop == f.prevy) {
+        d = 0;
+    }
+    f.growth = f.growth + d;
+    if (f.growth > kGrowthToGrow) {
+        s.ballsize = f.b + 1;
+        s.fertilizer = s.fertilizer - 1;
+        s.dirt = s.dirt + 1;
+        f.growth = 0;
+        if (s.dirt > s.fertilizer) {
+            s.dirt = s.fertilizer.value();
+        }
+        if (releaseBubble(s, ball, bubble)) {
+            outcome.bubbleReleased = true;
+        }
+        f.b = s.ballsize;
+    }
+}
+
+// Sinking, a slow ball's rest at the floor and the side walls, friction and the top speed.
+void slow(BallMotion& m, double b, const TankBounds& bounds) {
+    m.speedy = m.speedy + kSinkPerStep;
+    if (m.speedy > 0 && m.speedy < kRestSpeed && m.posy > bounds.floor - b - kRestReach) {
+        m.speedy = 0;
+    }
+    if (m.speedx < 0 && m.speedx > -kRestSpeed && m.posx < b + kRestReach) {
+        m.speedx = 0;
+    }
+    if (m.speedx > 0 && m.speedx < kRestSpeed && m.posx > bounds.rightWall - b - kRestReach) {
+        m.speedx = 0;
+    }
+    m.speedx = m.speedx - Sgn(m.speedx);
+    m.speedy = m.speedy - Sgn(m.speedy);
+    if (std::abs(m.speedx) > kTopSpeed) {
+        m.speedx = Sgn(m.speedx) * kTopSpeed;
+    }
+    if (std::abs(m.speedy) > kTopSpeed) {
+        m.speedy = Sgn(m.speedy) * kTopSpeed;
+    }
+}
+
+// A moving ball moves by its speed and bounces off the walls, the ceiling and the floor.
+void moveAndBounce(BallMotion& m, double b, const TankBounds& bounds) {
+    if (std::abs(m.speedx) + std::abs(m.speedy) > 0) {
+        m.posx = m.posx + m.speedx;
+        m.posy = m.posy + m.speedy;
+        if (m.posx < 0) {
+            m.posx = 0;
+            m.speedx = -m.speedx;
+        }
+        if (m.posx > bounds.rightWall - b) {
+            m.posx = bounds.rightWall - b;
+            m.speedx = -m.speedx;
+        }
+        if (m.posy < bounds.ceiling) {
+            m.posy = bounds.ceiling;
+            m.speedy = -m.speedy;
+        }
+        if (m.posy > bounds.floor - b) {
+            m.posy = bounds.floor - b;
+            m.speedy = -m.speedy;
+        }
+    }
+}
+
+}  // namespace
+
 TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
                             const TankBounds& bounds) {
     TickOutcome outcome;
@@ -57,81 +140,24 @@ TickOutcome TickRunner::run(TankState& s, ShapeBox& ball, ShapeBox& bubble,
             items_.emplace(s);
         }
         CompactItems& items = *items_;
-        BallMotion m{s.posx, s.posy, s.speedx, s.speedy};
-        double prevx = s.prevx;
-        double prevy = s.prevy;
-        double growth = s.growth;
-        double b = s.ballsize;
+        SubStepFields f{BallMotion{s.posx, s.posy, s.speedx, s.speedy}, s.prevx, s.prevy, s.growth,
+                        s.ballsize};
         for (double k = 1; k <= steps; ++k) {
-            double d = growthMargin(s.fertilizer, s.dirt);
-            if (ballLeft == prevx && ballTop == prevy) {
-                d = 0;
-            }
-            growth = growth + d;
-            if (growth > kGrowthToGrow) {
-                s.ballsize = b + 1;
-                s.fertilizer = s.fertilizer - 1;
-                s.dirt = s.dirt + 1;
-                growth = 0;
-                if (s.dirt > s.fertilizer) {
-                    s.dirt = s.fertilizer.value();
-                }
-                if (releaseBubble(s, ball, bubble)) {
-                    outcome.bubbleReleased = true;
-                }
-                b = s.ballsize;
-            }
-            prevx = m.posx;
-            prevy = m.posy;
-            items.waterflow(m, b);
-            m.speedy = m.speedy + kSinkPerStep;
-            if (m.speedy > 0 && m.speedy < kRestSpeed && m.posy > bounds.floor - b - kRestReach) {
-                m.speedy = 0;
-            }
-            if (m.speedx < 0 && m.speedx > -kRestSpeed && m.posx < b + kRestReach) {
-                m.speedx = 0;
-            }
-            if (m.speedx > 0 && m.speedx < kRestSpeed &&
-                m.posx > bounds.rightWall - b - kRestReach) {
-                m.speedx = 0;
-            }
-            m.speedx = m.speedx - Sgn(m.speedx);
-            m.speedy = m.speedy - Sgn(m.speedy);
-            if (std::abs(m.speedx) > kTopSpeed) {
-                m.speedx = Sgn(m.speedx) * kTopSpeed;
-            }
-            if (std::abs(m.speedy) > kTopSpeed) {
-                m.speedy = Sgn(m.speedy) * kTopSpeed;
-            }
-            if (std::abs(m.speedx) + std::abs(m.speedy) > 0) {
-                m.posx = m.posx + m.speedx;
-                m.posy = m.posy + m.speedy;
-                if (m.posx < 0) {
-                    m.posx = 0;
-                    m.speedx = -m.speedx;
-                }
-                if (m.posx > bounds.rightWall - b) {
-                    m.posx = bounds.rightWall - b;
-                    m.speedx = -m.speedx;
-                }
-                if (m.posy < bounds.ceiling) {
-                    m.posy = bounds.ceiling;
-                    m.speedy = -m.speedy;
-                }
-                if (m.posy > bounds.floor - b) {
-                    m.posy = bounds.floor - b;
-                    m.speedy = -m.speedy;
-                }
-            }
+            grow(s, f, ballLeft, ballTop, ball, bubble, outcome);
+            f.prevx = f.m.posx;
+            f.prevy = f.m.posy;
+            items.waterflow(f.m, f.b);
+            slow(f.m, f.b, bounds);
+            moveAndBounce(f.m, f.b, bounds);
         }
         // Every sub-step assigns these, so all of them end up set.
-        s.posx = m.posx;
-        s.posy = m.posy;
-        s.speedx = m.speedx;
-        s.speedy = m.speedy;
-        s.prevx = prevx;
-        s.prevy = prevy;
-        s.growth = growth;
+        s.posx = f.m.posx;
+        s.posy = f.m.posy;
+        s.speedx = f.m.speedx;
+        s.speedy = f.m.speedy;
+        s.prevx = f.prevx;
+        s.prevy = f.prevy;
+        s.growth = f.growth;
     }
     ball.Left = toSingle(s.posx);
     ball.Top = toSingle(s.posy);
