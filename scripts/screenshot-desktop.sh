@@ -20,12 +20,12 @@ need_tools() {
 }
 
 # start_desktop WIDTHxHEIGHT: a private Xvfb of that size with openbox; exports DISPLAY.
+source "$repo/scripts/xvfb-display.sh"
 start_desktop() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+    local started=0
+    xvfb_display "$work" "${1}x24" && started=1
+    pids+=("$xvfb_pid")
+    ((started)) || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
     openbox >/dev/null 2>&1 &
     pids+=($!)
     sleep 1

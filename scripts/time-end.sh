@@ -24,10 +24,8 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$xvfb" = 1 ]; then
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$work/display")"
+    source "$repo/scripts/xvfb-display.sh"
+    xvfb_display "$work" 1280x1024x24 || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
     export QT_QPA_PLATFORM=xcb
 else
     export QT_QPA_PLATFORM=offscreen

@@ -26,26 +26,16 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY (-noreset: settings such as Xft.dpi outlive
-# the client that set them); exits 77 (skipped) when it cannot start.
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/xvfb-display.sh"
+
+# Starts Xvfb on a free display and exports DISPLAY; exits 77 (skipped) when it cannot start.
 start_xvfb() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$work/display" \
-        2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [ -s "$work/display" ]; then
-            DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-            export DISPLAY
-            start_session_bus
-            return 0
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")"
-    exit 77
+    if ! xvfb_display "$work" 1280x1024x24 "$@"; then
+        echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")"
+        exit 77
+    fi
+    start_session_bus
 }
 
 # A session bus of the check's own that starts no services, as a desktop session has one: without
