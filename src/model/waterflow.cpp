@@ -48,11 +48,21 @@ bool gateable(double posx, double posy) {
 
 // n pixels of px twips each, and an anchor moved by them. A length of 0 pixels is the number 0
 // and leaves the anchor as it is, even where px is infinite.
-double pixels(int n, double px) {
-    return n == 0 ? 0 : n * px;
+template <int N>
+double pixels(double px) {
+    if constexpr (N == 0) {
+        return 0;
+    } else {
+        return N * px;
+    }
 }
-double fromAnchor(double anchor, int n, double px) {
-    return n == 0 ? anchor : anchor + n * px;
+template <int N>
+double fromAnchor(double anchor, double px) {
+    if constexpr (N == 0) {
+        return anchor;
+    } else {
+        return anchor + N * px;
+    }
 }
 
 }  // namespace
@@ -62,61 +72,62 @@ CompactItems::CompactItems(const TankState& s) {
     const double py = s.pixely;
     // A local count, so that it stays in a register while the arrays are written.
     int n = 0;
-    const auto add = [this, &n](const Entry& entry, const Gate& gate) {
-        entries_[n] = entry;
-        gates_[n] = gate;
-        ++n;
-    };
     for (int i = 0; i < kItemSlots; ++i) {
         // Anything but a whole kind of the table does nothing.
         const ItemKind* entry = itemKindOf(s.itemkind[i]);
         if (entry == nullptr) {
             continue;
         }
-        const double x = s.itemx[i];
-        const double y = s.itemy[i];
-        if (isFlowMachine(*entry)) {
-            add({pushOf(entry->flow), 0, 0, 0}, pushGate(entry->flow, x, y));
-        }
-        for (const StopTest& test : entry->stops) {
-            if (test.axis == StopAxis::None) {
-                break;
-            }
-            add(stopEntry(test, x, y, px, py), stopGate(test, x, y, px, py));
-        }
+        const auto row = static_cast<std::size_t>(entry - kItemKinds.data());
+        addActs(row, s.itemx[i], s.itemy[i], px, py, n,
+                std::make_index_sequence<kItemKinds.size()>{});
     }
     count_ = n;
 }
 
-CompactItems::Act CompactItems::pushOf(FlowDirection flow) {
-    if (flow.x > 0) {
-        return Act::PushRight;
-    }
-    if (flow.y > 0) {
-        return Act::PushDown;
-    }
-    return flow.x < 0 ? Act::PushLeft : Act::PushUp;
+// Each row's acts are made with its numbers as constants, and one jump picks the row, so a tick
+// takes the items as fast as a switch written out by hand.
+template <std::size_t... Row>
+void CompactItems::addActs(std::size_t row, double x, double y, double px, double py, int& n,
+                           std::index_sequence<Row...>) {
+    static_cast<void>(((row == Row && (addActsOf<Row>(x, y, px, py, n), true)) || ...));
 }
 
-// Gates: posx below, posy below, posx + b above, posy + b above. A push's bound along its flow
-// is open, as it has no reach.
-CompactItems::Gate CompactItems::pushGate(FlowDirection flow, double x, double y) {
-    return {flow.x > 0 ? kInf : x, flow.y > 0 ? kInf : y, flow.x < 0 ? -kInf : x,
-            flow.y < 0 ? -kInf : y};
-}
-
-CompactItems::Entry CompactItems::stopEntry(const StopTest& t, double x, double y, double px,
-                                            double py) {
-    if (t.axis == StopAxis::Sideways) {
-        return {Act::StopSideways, x, fromAnchor(x, t.side, px), pixels(t.farGap, px)};
+template <std::size_t Row>
+void CompactItems::addActsOf(double x, double y, double px, double py, int& n) {
+    constexpr const ItemKind& entry = kItemKinds[Row];
+    if constexpr (isFlowMachine(entry)) {
+        // A push's bound along its flow is open, as it has no reach.
+        constexpr FlowDirection f = entry.flow;
+        constexpr Act act = f.x > 0   ? Act::PushRight
+                            : f.y > 0 ? Act::PushDown
+                            : f.x < 0 ? Act::PushLeft
+                                      : Act::PushUp;
+        add(n, {act, 0, 0, 0},
+            {f.x > 0 ? kInf : x, f.y > 0 ? kInf : y, f.x < 0 ? -kInf : x, f.y < 0 ? -kInf : y});
     }
-    return {Act::StopVertical, y, fromAnchor(y, t.side, py), pixels(t.farGap, py)};
+    addStop<entry.stops[0]>(x, y, px, py, n);
+    addStop<entry.stops[1]>(x, y, px, py, n);
+    static_assert(kMostStopTests == 2);
 }
 
-CompactItems::Gate CompactItems::stopGate(const StopTest& t, double x, double y, double px,
-                                          double py) {
-    return {fromAnchor(x, t.right, px), fromAnchor(y, t.bottom, py), fromAnchor(x, t.left, px),
-            fromAnchor(y, t.top, py)};
+// Gates: posx below, posy below, posx + b above, posy + b above: the right, lower, left and upper
+// edges of the box.
+template <StopTest T>
+void CompactItems::addStop(double x, double y, double px, double py, int& n) {
+    const Gate gate{fromAnchor<T.right>(x, px), fromAnchor<T.bottom>(y, py),
+                    fromAnchor<T.left>(x, px), fromAnchor<T.top>(y, py)};
+    if constexpr (T.axis == StopAxis::Sideways) {
+        add(n, {Act::StopSideways, x, fromAnchor<T.side>(x, px), pixels<T.farGap>(px)}, gate);
+    } else if constexpr (T.axis == StopAxis::Vertical) {
+        add(n, {Act::StopVertical, y, fromAnchor<T.side>(y, py), pixels<T.farGap>(py)}, gate);
+    }
+}
+
+void CompactItems::add(int& n, const Entry& entry, const Gate& gate) {
+    entries_[n] = entry;
+    gates_[n] = gate;
+    ++n;
 }
 
 bool CompactItems::overlaps(const Gate& g, double b, const BallMotion& m) {

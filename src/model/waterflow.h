@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "model/item_kinds.h"
 #include "model/tank_state.h"
@@ -85,10 +86,15 @@ class CompactItems {
         std::array<std::uint8_t, kMostActs> index;
     };
 
-    static Act pushOf(FlowDirection flow);
-    static Gate pushGate(FlowDirection flow, double x, double y);
-    static Entry stopEntry(const StopTest& test, double x, double y, double px, double py);
-    static Gate stopGate(const StopTest& test, double x, double y, double px, double py);
+    // The acts of an item of the table's row `row` at (x, y), added at n.
+    template <std::size_t... Row>
+    void addActs(std::size_t row, double x, double y, double px, double py, int& n,
+                 std::index_sequence<Row...>);
+    template <std::size_t Row>
+    void addActsOf(double x, double y, double px, double py, int& n);
+    template <StopTest T>
+    void addStop(double x, double y, double px, double py, int& n);
+    void add(int& n, const Entry& entry, const Gate& gate);
 
     // An obstacle's box is open: the ball overlaps it only strictly inside its bounds.
     static bool overlaps(const Gate& g, double b, const BallMotion& m);
