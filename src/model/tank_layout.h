@@ -1,6 +1,7 @@
 // The tank window's layout in twips: its views, their floors and the walls the ball meets.
 #pragma once
 
+#include "model/item_kinds.h"
 #include "model/shape_box.h"
 
 namespace pomuru {
@@ -24,6 +25,10 @@ inline constexpr double kFloorHeight = 615;
 inline constexpr double kMiniViewSize = 1095;
 inline constexpr double kMiniFloorTop = 840;
 inline constexpr double kMiniFloorHeight = 255;
+
+// The mini view's ball until the first tick moves it: what a mini window shown at start-up shows
+// first.
+inline constexpr ShapeBox kMiniBallStartBox{240, 480, 135, 135};
 
 // The mini view's ball is never drawn smaller than this across.
 inline constexpr float kMiniBallLeastSize = 80;
@@ -49,11 +54,12 @@ inline constexpr double kToolbarButtonWidth = 375;
 inline constexpr double kToolbarButtonHeight = 345;
 inline constexpr double kToolbarButtonStep = 360;
 inline constexpr double kFirstItemButtonLeft = 2 * kToolbarButtonStep;
-inline constexpr double kMarkerToggleLeft = 3690;
-
-// Pocket mode: the mini window's outer size.
-inline constexpr double kPocketWindowWidth = 1170;
-inline constexpr double kPocketWindowHeight = 1425;
+inline constexpr double kMarkerToggleGap = 90;
+inline constexpr double kMarkerToggleLeft =
+    kFirstItemButtonLeft + kToolbarButtonStep * static_cast<double>(kItemKinds.size()) +
+    kMarkerToggleGap;
+static_assert(kMarkerToggleLeft + kToolbarButtonWidth <= kTankWindowClientWidth,
+              "the toolbar fits in the tank window");
 
 // Large mode: the mini window is the screen's height high and this much less wide; its view
 // leaves the rest of the window's height and width to the frame.

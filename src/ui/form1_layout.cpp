@@ -88,9 +88,10 @@ void Form1::buildLayout() {
 
     bubble = &Picture1->addShape(platform::ShapeStyle{false, RGB(0, 0, 0), RGB(0, 0, 0), 1},
                                  kBubbleRestBox, false);
+    // Start-up places the ball before the window shows; until then it stands as a fresh one.
     pomuru = &Picture1->addShape(
         platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 2},
-        ShapeBox{1680, 1800, 195, 195}, true);
+        ShapeBox{kFreshBallLeft, kFreshBallTop, kFreshBallSize, kFreshBallSize}, true);
 
     const TimerWishes& timers = session_.timers();
     Timer1 = toolkit_.createTimer(timers.tickInterval, timers.tick);

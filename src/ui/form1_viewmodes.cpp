@@ -64,8 +64,6 @@ void Form1::pocket_Click() {
     Form4& mini = form4();
     const bool special = isSpecialMode(state_.viewmode);
     if (!special) {
-        mini.window->setHeight(kPocketWindowHeight);
-        mini.window->setWidth(kPocketWindowWidth);
         mini.Picture1->setWidth(kMiniViewSize);
         mini.Picture1->setHeight(kMiniViewSize);
         holdWholeView(*mini.window, 0, *mini.Picture1);

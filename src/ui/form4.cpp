@@ -16,7 +16,8 @@ Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     window = toolkit.createWindow(
         platform::WindowStyle{platform::BorderStyle::FixedToolWindow, false, false, false});
     window->setCaption(text::kForm4Caption);
-    window->setClientSize(1080, kMiniViewSize);
+    // Every mode sizes the window before it shows it; until then it holds its view.
+    window->setClientSize(kMiniViewSize, kMiniViewSize);
     window->describe(text::kMiniWindow, {});
 
     platform::SurfaceStyle view;
@@ -26,7 +27,7 @@ Form4::Form4(Form1& form1, platform::Toolkit& toolkit) : form1_(form1) {
     Picture1->describe(text::kTankView, text::kMiniViewAbout);
     pomuru = &Picture1->addShape(
         platform::ShapeStyle{true, render::kBallFillColour, render::kBallBorderColour, 1},
-        ShapeBox{240, 480, 135, 135}, true);
+        kMiniBallStartBox, true);
     Shape1 =
         render::FloorRect{0, kMiniFloorTop, kMiniViewSize, kMiniFloorHeight, render::kFloorColour};
 
