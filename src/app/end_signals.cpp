@@ -2,7 +2,6 @@
 #include "app/end_signals.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,12 +11,14 @@
 #include <ctime>
 
 #include "app/monotonic_clock.h"
+#include "platform/qt/qt_descriptor_watch.h"
 
 namespace pomuru::app {
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+platform::QtDescriptorWatch* signalWatch = nullptr;
 // When the event loop began the ending, in monotonic nanoseconds; 0 before.
 std::atomic<long long> endingSince{0};
 static_assert(std::atomic<long long>::is_always_lock_free,
@@ -43,17 +44,18 @@ void runOnEndSignals(std::function<void()> end) {
         std::perror("pomuru: cannot watch for end signals");
         return;
     }
-    auto* notifier =
-        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                     [notifier, end = std::move(end)] {
-                         notifier->setEnabled(false);  // end once, however many signals came
-                         endingSince.store(monotonicNs());
-                         char buffer[16];
-                         while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
-                         }
-                         end();
-                     });
+    // Owned by the application, so it watches for as long as the event loop runs.
+    signalWatch = new platform::QtDescriptorWatch(
+        signalPipe[0],
+        [end = std::move(end)] {
+            signalWatch->setEnabled(false);  // end once, however many signals came
+            endingSince.store(monotonicNs());
+            char buffer[16];
+            while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+            }
+            end();
+        },
+        QCoreApplication::instance());
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

@@ -155,11 +155,12 @@ void connectTheOutside(pomuru::ui::Form1& form1, pomuru::app::SessionApplication
     app.followSession([&form1] { form1.autosave(); }, [&form1] { form1.finishUnattended(); });
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     form1.forwardToRunning = [runtimeDir](const std::string& tankFolderId) {
-        return pomuru::app::askToComeForward(
-            pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, false), kForwardBudget);
+        return pomuru::platform::askToComeForward(
+            pomuru::platform::forwardingSocketPath(runtimeDir, tankFolderId, false),
+            kForwardBudget);
     };
     form1.onTankHeld = [&form1, &forwarding, runtimeDir](const std::string& tankFolderId) {
-        forwarding.listen(pomuru::app::forwardingSocketPath(runtimeDir, tankFolderId, true),
+        forwarding.listen(pomuru::platform::forwardingSocketPath(runtimeDir, tankFolderId, true),
                           [&form1] { form1.bringForward(); });
     };
     // Worded now: the line is said while the process is being ended, with no toolkit to ask.

@@ -1,79 +1,24 @@
-// The second start's request and the running program's answer, one line each over a local
-// socket, on plain POSIX sockets: the program needs no network library for them.
+// The running program's side of the forwarding socket: callers taken in batches and answered on
+// the event loop, within a budget of callers and descriptors.
 #include "app/tank_forwarding.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <limits>
-#include <string_view>
-#include <thread>
+#include "platform/qt/qt_descriptor_watch.h"
 
 namespace pomuru::app {
 
 namespace {
 
-constexpr const char* kFolderName = "/pomuru";
-constexpr std::string_view kRequest = "come forward\n";
-constexpr std::string_view kAnswer = "came forward\n";
-// Between tries while the running program may not listen yet.
-constexpr std::chrono::milliseconds kRetryPause{20};
 // A request that does not come whole this soon is dropped.
 constexpr int kRequestWaitMs = 1000;
-// More than a request is not read.
-constexpr std::size_t kMostRead = 256;
 // Out of descriptors with no caller held whose end would free one: the queue is tried again after
 // this long, not at once, so that the program does not spin on a queue it cannot take from.
 constexpr int kDescriptorRetryMs = 250;
 // Between one batch of callers taken and the next look at the queue.
 constexpr int kBatchPauseMs = 1;
-
-// A folder that only the user may enter, made where `make` says so.
-bool privateFolder(const std::string& path, bool make) {
-    if (make && ::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        return false;
-    }
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
-}
-
-// The address of a socket file; false where the path does not fit.
-bool socketAddress(const std::string& path, sockaddr_un& address) {
-    address = sockaddr_un{};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
-        return false;
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
-
-// All of `bytes`, or false.
-bool sendAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // One caller of the running program: its line is read as it comes, answered, and the call ended.
 class Caller : public QObject {
@@ -82,8 +27,8 @@ class Caller : public QObject {
     Caller(int fd, const std::function<void()>& comeForward, std::function<void()> ended,
            QObject* parent)
         : QObject(parent), fd_(fd), comeForward_(comeForward), ended_(std::move(ended)) {
-        readable_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-        QObject::connect(readable_, &QSocketNotifier::activated, this, [this] { read(); });
+        readable_ = new platform::QtDescriptorWatch(
+            fd_, [this] { read(); }, this);
         // A caller that never says its line is not kept waiting for.
         QTimer::singleShot(kRequestWaitMs, this, [this] { end(); });
     }
@@ -100,32 +45,21 @@ class Caller : public QObject {
         if (fd_ < 0) {
             return;
         }
-        char bytes[kMostRead];
-        const ssize_t n = ::recv(fd_, bytes, sizeof bytes, MSG_DONTWAIT);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return;
-        }
-        if (n <= 0) {
-            end();
-            return;
-        }
-        said_.append(bytes, static_cast<std::size_t>(n));
-        const std::size_t lineEnd = said_.find('\n');
-        if (lineEnd == std::string::npos) {
-            if (said_.size() >= kMostRead) {
-                end();
-            }
-            return;
-        }
-        if (std::string_view(said_).substr(0, lineEnd + 1) == kRequest) {
-            comeForward_();
-            sendAll(fd_, kAnswer);
+        switch (line_.read(fd_)) {
+            case platform::CallerLine::Heard::NotYet:
+                return;
+            case platform::CallerLine::Heard::Request:
+                comeForward_();
+                platform::CallerLine::answer(fd_);
+                break;
+            case platform::CallerLine::Heard::Ended:
+                break;
         }
         end();
     }
 
-    // Closed at once, its notifier stopped first so that it never watches a number the system
-    // gives out again; the object itself goes once its notifier has returned.
+    // Closed at once, its watch stopped first so that it never watches a number the system
+    // gives out again; the object itself goes once its watch has returned.
     void end() {
         if (fd_ < 0) {
             return;
@@ -138,86 +72,13 @@ class Caller : public QObject {
     }
 
     int fd_;
-    QSocketNotifier* readable_ = nullptr;
+    platform::QtDescriptorWatch* readable_ = nullptr;
     const std::function<void()>& comeForward_;
     std::function<void()> ended_;
-    std::string said_;
+    platform::CallerLine line_;
 };
 
-// The first descriptor number past the program's limit, less `keptFree`.
-long long firstKeptFreeDescriptor(int keptFree) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return std::numeric_limits<long long>::max();
-    }
-    return static_cast<long long>(limit.rlim_cur) - keptFree;
-}
-
 }  // namespace
-
-std::string forwardingSocketPath(const char* runtimeDir, const std::string& tankFolderId,
-                                 bool make) {
-    if (runtimeDir == nullptr || runtimeDir[0] != '/' || tankFolderId.empty()) {
-        return {};
-    }
-    const std::string folder = std::string(runtimeDir) + kFolderName;
-    const std::string path = folder + "/tank-" + tankFolderId;
-    if (path.size() >= sizeof(sockaddr_un{}.sun_path) || !privateFolder(folder, make)) {
-        return {};
-    }
-    return path;
-}
-
-bool askToComeForward(const std::string& socketPath, std::chrono::milliseconds budget) {
-    sockaddr_un address;
-    if (!socketAddress(socketPath, address)) {
-        return false;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + budget;
-    auto msLeft = [&] {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        return static_cast<int>(std::max<long long>(left.count(), 0));
-    };
-    while (msLeft() > 0) {
-        // Without blocking: a listener whose queue is full is tried again, within the budget.
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (fd < 0) {
-            return false;
-        }
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            bool answered = false;
-            if (sendAll(fd, kRequest)) {
-                std::string answer;
-                pollfd readable{fd, POLLIN, 0};
-                while (answer.size() < kAnswer.size()) {
-                    const int ready = ::poll(&readable, 1, msLeft());
-                    if (ready < 0 && errno == EINTR) {
-                        continue;
-                    }
-                    if (ready <= 0) {
-                        break;
-                    }
-                    char bytes[kMostRead];
-                    const ssize_t n = ::recv(fd, bytes, sizeof bytes, 0);
-                    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-                        continue;
-                    }
-                    if (n <= 0) {
-                        break;
-                    }
-                    answer.append(bytes, static_cast<std::size_t>(n));
-                }
-                answered = answer == kAnswer;
-            }
-            ::close(fd);
-            return answered;
-        }
-        ::close(fd);
-        std::this_thread::sleep_for(kRetryPause);
-    }
-    return false;
-}
 
 ForwardingServer::ForwardingServer() = default;
 
@@ -227,63 +88,34 @@ ForwardingServer::~ForwardingServer() {
 
 bool ForwardingServer::listen(const std::string& socketPath, std::function<void()> comeForward) {
     close();
-    sockaddr_un address;
-    if (!socketAddress(socketPath, address)) {
-        return false;
-    }
     comeForward_ = std::move(comeForward);
-    ::unlink(socketPath.c_str());
-    listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (listening_ < 0) {
+    if (!socket_.listen(socketPath, kKeptFree)) {
         return false;
     }
-    if (::bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(listening_);
-        listening_ = -1;
-        return false;
-    }
-    socketPath_ = socketPath;
-    // Only the user may call; the folder is the user's alone as well.
-    ::chmod(socketPath.c_str(), 0600);
-    if (::listen(listening_, SOMAXCONN) != 0) {
-        close();
-        return false;
-    }
-    firstKeptFree_ = firstKeptFreeDescriptor(kKeptFree);
-    incoming_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
-    QObject::connect(incoming_.get(), &QSocketNotifier::activated, incoming_.get(),
-                     [this] { takeCallers(); });
+    incoming_ = std::make_unique<platform::QtDescriptorWatch>(socket_.descriptor(),
+                                                              [this] { takeCallers(); });
     return true;
 }
 
 void ForwardingServer::takeCallers() {
+    using Take = platform::ForwardingSocket::Take;
     int taken = 0;
     while (callers_ < kMostCallers) {
-        // The system gives out the lowest number free, so the number a copy would get says
-        // whether one of the last few would go to the caller; then it waits in the queue.
-        const int probe = ::fcntl(listening_, F_DUPFD_CLOEXEC, 0);
-        if (probe >= 0) {
-            ::close(probe);
+        int fd = -1;
+        const Take take = socket_.takeCaller(fd);
+        if (take == Take::Again) {
+            continue;  // the next one, if any
         }
-        if (probe < 0 || probe >= firstKeptFree_) {
+        if (take == Take::NoDescriptor) {
             pauseForDescriptors();
             return;
         }
-        const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) {
-                continue;  // the next one, if any
-            }
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                // Out of descriptors or memory, or anything else that would fail again at once.
-                pauseForDescriptors();
-                return;
-            }
+        if (take == Take::QueueEmpty) {
             break;
         }
         ++callers_;
         ++taken;
-        // Owned by the notifier, so a caller never outlives the server.
+        // Owned by the watch, so a caller never outlives the server.
         new Caller(
             fd, comeForward_, [this] { callerEnded(); }, incoming_.get());
     }
@@ -329,14 +161,7 @@ void ForwardingServer::close() {
     incoming_.reset();
     callers_ = 0;
     resting_ = false;
-    if (listening_ >= 0) {
-        ::close(listening_);
-        listening_ = -1;
-    }
-    if (!socketPath_.empty()) {
-        ::unlink(socketPath_.c_str());
-        socketPath_.clear();
-    }
+    socket_.close();
 }
 
 }  // namespace pomuru::app

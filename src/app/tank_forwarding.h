@@ -1,27 +1,19 @@
 // A second start with the same tank brings the running program's window forward instead of being
-// refused: the running one listens on a local socket named after the tank's folder, in a folder
-// of the user's own under $XDG_RUNTIME_DIR that nobody else may enter.
+// refused: the running one listens on the forwarding socket (platform/forwarding_socket.h) and
+// answers its callers on the event loop.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
-class QSocketNotifier;
+#include "platform/forwarding_socket.h"
+
+namespace pomuru::platform {
+class QtDescriptorWatch;
+}
 
 namespace pomuru::app {
-
-// The socket for the tank whose folder is `tankFolderId` (TankLock::tankFolderId), under
-// `runtimeDir` (the value of $XDG_RUNTIME_DIR, null when unset). With `make`, the private folder
-// is made where missing. Empty when there is no safe place: no or a relative runtime folder, a
-// folder of that name that is not the user's alone, or a path too long for a socket.
-std::string forwardingSocketPath(const char* runtimeDir, const std::string& tankFolderId,
-                                 bool make);
-
-// Asks the program listening at `socketPath` to bring its tank forward, trying again while it may
-// still be starting, for at most `budget`; whether it answered that it did.
-bool askToComeForward(const std::string& socketPath, std::chrono::milliseconds budget);
 
 // Listens at a socket and runs a callback for every request to come forward. However many call,
 // it holds few of them open at once and never the last of the program's descriptors, so that a
@@ -58,14 +50,11 @@ class ForwardingServer {
     void watchQueue();
     void close();
 
-    int listening_ = -1;
-    // The first descriptor number a caller may not have.
-    long long firstKeptFree_ = 0;
+    platform::ForwardingSocket socket_;
     int callers_ = 0;
     // The queue rests until a timer looks at it again.
     bool resting_ = false;
-    std::string socketPath_;
-    std::unique_ptr<QSocketNotifier> incoming_;
+    std::unique_ptr<platform::QtDescriptorWatch> incoming_;
     std::function<void()> comeForward_;
 };
 

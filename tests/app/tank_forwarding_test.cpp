@@ -31,6 +31,8 @@ namespace pomuru::app {
 namespace {
 
 using namespace std::chrono_literals;
+using platform::askToComeForward;
+using platform::forwardingSocketPath;
 
 class TankForwarding : public ::testing::Test {
   protected:
