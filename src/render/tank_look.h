@@ -37,9 +37,10 @@ constexpr platform::Rgb iconColourOf(int kind) {
     return kItemIcons[static_cast<std::size_t>(kind - kFirstPictureKind)].colour;
 }
 
-// An explicit font keeps the glyph box, and with it markers and hits, the same on every desktop.
+// An explicit font keeps the glyph box, and with it markers and hits, the same on every desktop;
+// the menu bar, whose single row the window's size counts on, is set in it too.
 inline platform::FontSpec tankFont() {
-    return platform::FontSpec{std::string("IPAGothic"), 9};
+    return platform::FontSpec{std::string(platform::kGothic), 9};
 }
 
 }  // namespace pomuru::render

@@ -37,7 +37,7 @@ FrmAbout::FrmAbout(Form1& form1, platform::Toolkit& toolkit, const platform::Win
 
     picIcon = &window->addImageBox(240, 240, *icon_);
     picIcon->describe(text::kAboutIcon, {});
-    const platform::FontSpec font{"IPAPGothic", 9};
+    const platform::FontSpec font{platform::kGothic, 9};
     // The English name needs a little more room than the kana, and "Version" than "Ver.".
     const bool english = toolkit.language() == platform::Language::English;
     const double titleWidth = english ? 885 : 645;

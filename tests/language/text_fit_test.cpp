@@ -1,19 +1,26 @@
-// Every text of every window against its control, in both languages, under the Japanese gothic
-// the test runs with (the default fonts, or a FONTCONFIG_FILE that leaves only one gothic).
+// Every text of every window and message box against its control, in both languages, under the
+// Japanese gothic the test runs with (the default fonts, or a FONTCONFIG_FILE that leaves only one
+// gothic), and every text set in that gothic's proportional face.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMenu>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "language_fixture.h"
+#include "platform/qt/qt_message_service.h"
 #include "support/form1_probe.h"
 #include "ui/form2.h"
 #include "ui/frm_about.h"
+#include "ui/texts.h"
 
 namespace pomuru::testing {
 namespace {
@@ -24,7 +31,7 @@ const char* nameOf(Language language) {
     return language == Language::Japanese ? "Japanese" : "English";
 }
 
-// The gothic this run must be using, from the font configuration it was started with.
+// The proportional gothic this run must be using, from the font configuration it was started with.
 QString expectedGothic() {
     const char* config = std::getenv("FONTCONFIG_FILE");
     const std::string name = config == nullptr ? "" : config;
@@ -39,7 +46,9 @@ QString expectedGothic() {
 
 // What of the label's text falls outside its box, or empty: each line's width, and the ink of a
 // single line (drawn from the top) or the line boxes of wrapped lines.
-std::string overflowOf(const QLabel& label) {
+// `slack`: how far below the box a glyph's smoothing may reach (a message box makes its label just
+// the font's height, which some faces' lowest ink passes by a fraction of a pixel).
+std::string overflowOf(const QLabel& label, double slack = 0) {
     const QFontMetricsF metrics(label.font());
     const QRectF box = label.contentsRect();
     const QString text = label.text();
@@ -60,9 +69,9 @@ std::string overflowOf(const QLabel& label) {
         }
         return {};
     }
-    if (label.wordWrap()) {
-        const QRectF needed =
-            metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    if (label.wordWrap() || text.contains(QLatin1Char('\n'))) {
+        const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
+        const QRectF needed = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | wrap, text);
         if (needed.height() > box.height() || needed.width() > box.width()) {
             return "needs " + std::to_string(needed.width()) + " x " +
                    std::to_string(needed.height()) + " px";
@@ -77,7 +86,7 @@ std::string overflowOf(const QLabel& label) {
                                 : metrics.ascent();
     const QRectF ink = metrics.tightBoundingRect(text);
     // Less than half a pixel past the top is a glyph's smoothing, not a part of it cut off.
-    if (width > box.width() || baseline + ink.bottom() > box.height() ||
+    if (width > box.width() || baseline + ink.bottom() > box.height() + slack ||
         baseline + ink.top() < -0.5) {
         return "needs " + std::to_string(width) + " px across, ink from " +
                std::to_string(baseline + ink.top()) + " to " +
@@ -96,7 +105,9 @@ std::string overflowOf(const QPushButton& button) {
     return {};
 }
 
-void expectLabelsAndButtonsFit(QWidget* window, Language language) {
+// `ours`: laid out by the program, which sets each label in the size, format and alignment asked
+// for wherever the face allows; a message box lays out its own.
+void expectLabelsAndButtonsFit(QWidget* window, Language language, bool ours = true) {
     const auto where = [&](const QWidget& w, const QString& text) {
         return window->windowTitle().toStdString() + " in " + nameOf(language) + ": \"" +
                text.toStdString() + "\" (" + std::to_string(w.width()) + " x " +
@@ -109,10 +120,10 @@ void expectLabelsAndButtonsFit(QWidget* window, Language language) {
             continue;  // the picture box
         }
         ++checked;
-        EXPECT_EQ(overflowOf(*label), "") << where(*label, label->text());
+        EXPECT_EQ(overflowOf(*label, ours ? 0 : 0.5), "") << where(*label, label->text());
         // Under the gothic the layout was made for, every text fits at the size asked for; only
         // other fonts may need a smaller one.
-        if (expectedGothic() == QStringLiteral("IPAPGothic")) {
+        if (ours && expectedGothic() == QStringLiteral("IPAPGothic")) {
             EXPECT_EQ(label->font().pixelSize(), -1) << where(*label, label->text()) << "shrunk";
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << where(*label, label->text());
             EXPECT_TRUE(label->alignment() & Qt::AlignTop) << where(*label, label->text());
@@ -158,6 +169,72 @@ TEST_P(TextFit, TankWindowMenuBarIsOneRow) {
     }
     EXPECT_EQ(bar->heightForWidth(bar->width()), bar->sizeHint().height())
         << "the bar needs more than one row at " << bar->width() << " px";
+}
+
+// The face every text shows in, Latin letters too: the proportional gothic, never a fixed-pitch
+// one nor a Latin face that the locale's defaults would give.
+TEST_P(TextFit, EveryTextIsSetInTheProportionalGothic) {
+    WindowsIn windows(GetParam());
+    windows.form1->Show();
+    const auto faceOf = [](const QWidget& w) { return QFontInfo(w.font()).family(); };
+    for (platform::Window* window :
+         {ui::Form1Probe(*windows.form1).window.get(), windows.form1->form2().window.get(),
+          windows.form1->frmAbout()->window.get()}) {
+        QWidget* widget = WindowsIn::widgetOf(*window);
+        int texts = 0;
+        for (const QWidget* w : widget->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            const auto* button = qobject_cast<const QAbstractButton*>(w);
+            const bool showsText = (label != nullptr && !label->text().isEmpty()) ||
+                                   (button != nullptr && !button->text().isEmpty()) ||
+                                   qobject_cast<const QMenuBar*>(w) != nullptr ||
+                                   qobject_cast<const QMenu*>(w) != nullptr;
+            if (showsText) {
+                ++texts;
+                EXPECT_EQ(faceOf(*w).toStdString(), expectedGothic().toStdString())
+                    << widget->windowTitle().toStdString() << ": " << w->metaObject()->className()
+                    << " " << w->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(texts, 1) << widget->windowTitle().toStdString();
+    }
+    EXPECT_EQ(QFontInfo(QApplication::font("QTipLabel")).family().toStdString(),
+              expectedGothic().toStdString())
+        << "tool tips";
+}
+
+// Each message box, shown: its text and its buttons.
+TEST_P(TextFit, MessageBoxes) {
+    WindowsIn windows(GetParam());
+    struct Box {
+        std::string_view prompt;
+        platform::MessageButtons buttons;
+        std::string_view title;
+    };
+    namespace text = ui::text;
+    const Box boxes[] = {
+        {text::kResetQuestion, platform::MessageButtons::YesNo, text::kResetTitle},
+        {text::kSpecialQuestion, platform::MessageButtons::YesNo, text::kMessageTitle},
+        {text::kTooManyItems, platform::MessageButtons::Ok, text::kMessageTitle},
+        {text::kAlreadyRunning, platform::MessageButtons::Ok, text::kMessageTitle},
+        {text::kLockNotPossible, platform::MessageButtons::Ok, text::kMessageTitle},
+    };
+    for (const Box& b : boxes) {
+        const auto box =
+            platform::buildMessageBox(platform::messageText(b.prompt), b.buttons, b.title);
+        box->show();
+        QApplication::processEvents();  // the layout takes the size the box gave itself
+        expectLabelsAndButtonsFit(box.get(), GetParam(), false);
+        for (const QWidget* w : box->findChildren<QWidget*>()) {
+            if (qobject_cast<const QLabel*>(w) != nullptr ||
+                qobject_cast<const QAbstractButton*>(w) != nullptr) {
+                EXPECT_EQ(QFontInfo(w->font()).family().toStdString(),
+                          expectedGothic().toStdString())
+                    << box->windowTitle().toStdString();
+            }
+        }
+        box->hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit,

@@ -8,8 +8,9 @@
 
 namespace pomuru::platform {
 
-// Registers the substitutions once per process; the toolkit calls it when it starts.
-void installFontSubstitutions();
+// Registers the substitutions and makes the proportional gothic the application's face; the
+// toolkit calls it when it starts.
+void installFonts();
 
 // Whether any installed font can show Japanese; without one every Japanese text shows as boxes.
 // Needs the QApplication.

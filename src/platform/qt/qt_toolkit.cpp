@@ -29,7 +29,7 @@ std::shared_ptr<QtProgram> startProgram() {
     if (QGuiApplication::instance() == nullptr) {
         qFatal("pomuru: the Qt toolkit needs a QApplication, made before it");
     }
-    installFontSubstitutions();
+    installFonts();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return std::make_shared<QtProgram>(15.0, 15.0);
