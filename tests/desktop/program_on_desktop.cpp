@@ -51,7 +51,7 @@ ProgramOnDesktop::ProgramOnDesktop(const XDesktop& desktop, const TankFile& tank
                                    const std::vector<std::string>& args,
                                    const std::string& language,
                                    const std::vector<std::string>& environment)
-    : desktop_(desktop) {
+    : desktop_(desktop), tankWindow_(language.rfind("en", 0) == 0 ? "pomuru" : kTankWindow) {
     dir_.write("pomuru.dat", tank.text());
     // Pixel positions in these tests count on an unscaled screen unless the test says otherwise;
     // the windows are found by their titles in the language asked for.
@@ -101,12 +101,12 @@ std::optional<ScreenRect> ProgramOnDesktop::client(const std::string& title) con
 }
 
 int ProgramOnDesktop::menuBarHeight() const {
-    const auto tank = client(kTankWindow);
+    const auto tank = client(tankWindow_);
     return tank ? tank->height - pixels(4440) : 0;
 }
 
 bool ProgramOnDesktop::waitUntilDrawn(std::chrono::milliseconds timeout) const {
-    return window(kTankWindow, timeout) &&
+    return window(tankWindow_, timeout) &&
            waitUntil([&] { return menuTitles().size() == 5; }, timeout);
 }
 
@@ -138,7 +138,7 @@ void ProgramOnDesktop::keys(const std::vector<std::string>& names) const {
 }
 
 void ProgramOnDesktop::chooseSetupItem(int n) const {
-    const auto tank = client(kTankWindow);
+    const auto tank = client(tankWindow_);
     if (!tank) {
         return;
     }
@@ -154,7 +154,7 @@ void ProgramOnDesktop::chooseSetupItem(int n) const {
 
 bool ProgramOnDesktop::clickMenuTitle(int index) const {
     const auto titles = menuTitles();
-    const auto tank = client(kTankWindow);
+    const auto tank = client(tankWindow_);
     if (!tank || static_cast<int>(titles.size()) <= index) {
         return false;
     }
@@ -164,7 +164,7 @@ bool ProgramOnDesktop::clickMenuTitle(int index) const {
 
 std::vector<std::pair<int, int>> ProgramOnDesktop::menuTitles() const {
     std::vector<std::pair<int, int>> titles;
-    const auto tank = client(kTankWindow);
+    const auto tank = client(tankWindow_);
     const int bar = menuBarHeight();
     const ScreenImage screen = desktop_.grab();
     if (!tank || bar <= 4 || screen.empty()) {

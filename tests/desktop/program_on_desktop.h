@@ -71,7 +71,8 @@ class ProgramOnDesktop {
     // The tank window's menu bar height at its start-up size: its client area less the tank's
     // 296 pixels.
     int menuBarHeight() const;
-    // Waits until the tank window shows its five menu titles: it is mapped and drawn.
+    // Waits until the tank window shows its five menu titles: it is mapped and drawn. This and
+    // what follows find the tank window by its title in the program's language.
     bool waitUntilDrawn(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // A click of `button` at a point of the screen.
@@ -96,6 +97,7 @@ class ProgramOnDesktop {
     void movePointer(int x, int y) const;
 
     const XDesktop& desktop_;
+    const std::string tankWindow_;  // the tank window's title in the program's language
     TempDir dir_;
     std::unique_ptr<ChildProcess> process_;
     pid_t pid_ = -1;

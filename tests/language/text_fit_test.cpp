@@ -203,7 +203,7 @@ TEST_P(TextFit, EveryTextIsSetInTheProportionalGothic) {
         << "tool tips";
 }
 
-// Each message box, shown: its text and its buttons.
+// Each message box, shown: its text, its buttons and its title, which the box leaves room for.
 TEST_P(TextFit, MessageBoxes) {
     WindowsIn windows(GetParam());
     struct Box {
@@ -233,6 +233,8 @@ TEST_P(TextFit, MessageBoxes) {
                     << box->windowTitle().toStdString();
             }
         }
+        EXPECT_GE(box->width(), platform::titleRoom(box->windowTitle()))
+            << box->windowTitle().toStdString();
         box->hide();
     }
 }

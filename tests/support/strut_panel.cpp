@@ -1,7 +1,6 @@
 // A panel for desktop tests: a dock window along one edge of the X screen that reserves its
 // thickness there (_NET_WM_STRUT_PARTIAL), as a desktop's panel does, until it is ended.
 //   pomuru_strut_panel top|bottom|left|right THICKNESS
-#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -10,17 +9,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "support/x_managed_map.h"
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-}
-
-}  // namespace
+using pomuru::testing::internAtom;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -64,12 +55,12 @@ int main(int argc, char** argv) {
                       static_cast<int16_t>(y), static_cast<uint16_t>(w), static_cast<uint16_t>(h),
                       0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
                       &grey);
-    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    const xcb_atom_t type = internAtom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dock = internAtom(c, "_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, type, XCB_ATOM_ATOM, 32, 1, &dock);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STRUT_PARTIAL"),
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, internAtom(c, "_NET_WM_STRUT_PARTIAL"),
                         XCB_ATOM_CARDINAL, 32, 12, strut);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STRUT"),
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, internAtom(c, "_NET_WM_STRUT"),
                         XCB_ATOM_CARDINAL, 32, 4, strut);
     // Where it asks to be, which managers honour for a position the user gave (WM_NORMAL_HINTS:
     // flags, x, y, width, height, then sizes the manager may not change).
@@ -88,32 +79,8 @@ int main(int argc, char** argv) {
     const char title[] = "pomuru test panel";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof title - 1, title);
-    const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &watch);
-    xcb_map_window(c, window);
-    xcb_flush(c);
-    // A manager still starting up can miss the map; it marks a window it manages with WM_STATE,
-    // so without that for a while the panel maps itself again.
-    const xcb_atom_t wmState = atom(c, "WM_STATE");
-    bool managed = false;
-    pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
-    for (int tries = 0; !managed && tries < 20; ++tries) {
-        while (!managed && ::poll(&connection, 1, 500) > 0) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-                const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
-                managed = managed || ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                                      change->atom == wmState);
-                std::free(event);
-            }
-            if (xcb_connection_has_error(c) != 0) {
-                return 1;
-            }
-        }
-        if (!managed) {
-            xcb_unmap_window(c, window);
-            xcb_map_window(c, window);
-            xcb_flush(c);
-        }
+    if (!pomuru::testing::mapManaged(c, window)) {
+        return 1;
     }
     // Stays until the test ends it; the server going away ends it too.
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {

@@ -1,7 +1,11 @@
 // Modal message boxes on QMessageBox.
 #include "platform/qt/qt_message_service.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include "platform/qt/qt_text.h"
@@ -25,6 +29,17 @@ QString messageText(const std::vector<Sentence>& lines) {
     return shown.join(QLatin1Char('\n'));
 }
 
+int titleRoom(const QString& title) {
+    // A manager's title face may be larger and bolder than the box's own, and beside the title it
+    // may draw an icon and four buttons (openbox and kwin_x11 add minimise and maximise to a box
+    // that asks for neither), some of them balanced on the other side of a centred title.
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setBold(true);
+    face.setPointSizeF(face.pointSizeF() * kTitleFaceScale);
+    const QFontMetrics metrics(face);
+    return metrics.horizontalAdvance(title) + kTitleButtonRoom * metrics.height();
+}
+
 std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButtons buttons,
                                              std::string_view title) {
     auto box = std::make_unique<QMessageBox>();
@@ -32,6 +47,12 @@ std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButto
     box->setTextFormat(Qt::PlainText);
     box->setText(prompt);
     box->setWindowModality(Qt::ApplicationModal);
+    // The box sizes itself to its layout's minimum each time it shows: a row of the title's room
+    // holds it wide enough for the manager to draw the whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(titleRoom(box->windowTitle()), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     if (buttons == MessageButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->setDefaultButton(QMessageBox::Yes);

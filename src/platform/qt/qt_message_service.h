@@ -16,6 +16,11 @@ QString messageText(std::string_view prompt);
 QString messageText(const Sentence& prompt);
 QString messageText(const std::vector<Sentence>& lines);
 
+// How wide a message box must be for a window manager to draw `title` on it whole, in pixels.
+inline constexpr double kTitleFaceScale = 1.25;
+inline constexpr int kTitleButtonRoom = 6;  // in lines of the title face
+int titleRoom(const QString& title);
+
 // The box MsgBox shows, built but not yet shown; `prompt` and `title` are shown translated.
 std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, MessageButtons buttons,
                                              std::string_view title);
