@@ -3,6 +3,8 @@
 #   scripts/install-deps.sh          what building and running need (scripts/run.sh), no test tools
 #   scripts/install-deps.sh --package  and what making the .deb needs (scripts/package.sh)
 #   scripts/install-deps.sh --test     and what the tests and desktop checks need (scripts/test.sh)
+#   scripts/install-deps.sh --more-managers  and five further window managers, for measuring the
+#                                      desktop tables under them (POMURU_MORE_MANAGERS=1 ctest)
 set -euo pipefail
 
 # Building and running: compiler, CMake, Ninja, Qt, the X client library through which windows
@@ -41,7 +43,14 @@ test_packages=(
     at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
-# The locales the tests read and run in (with --test).
+# Further window managers the desktop tables can be measured under, which the test command does not
+# need: MATE's marco and Cinnamon's muffin with the settings schemas they read at start, GNOME
+# Flashback's metacity, IceWM and Fluxbox.
+more_manager_packages=(
+    marco mate-settings-daemon-common muffin cinnamon-settings-daemon metacity icewm fluxbox
+)
+
+# The locales the tests read and run in (with --test and --more-managers).
 locales=(ja_JP.UTF-8 en_US.UTF-8 de_DE.UTF-8)
 
 packages=("${run_packages[@]}")
@@ -53,8 +62,12 @@ case "${1:-}" in
         packages+=("${package_packages[@]}" "${test_packages[@]}")
         wanted_locales=("${locales[@]}")
         ;;
+    --more-managers)
+        packages+=("${package_packages[@]}" "${test_packages[@]}" "${more_manager_packages[@]}")
+        wanted_locales=("${locales[@]}")
+        ;;
     *)
-        echo "usage: $0 [--package | --test]" >&2
+        echo "usage: $0 [--package | --test | --more-managers]" >&2
         exit 2
         ;;
 esac

@@ -64,6 +64,9 @@ class Window : public Described {
     virtual void bringToFront() = 0;
     // Shows again, where it stood, a window the user minimised; any other is left as it is.
     virtual void restore() = 0;
+    // Stands above `other` where the two overlap, both shown: asked once the manager has put
+    // `other` on the screen, as a manager stacks a window it puts there above the others.
+    virtual void standAbove(const Window& other) = 0;
     virtual bool Enabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;
 

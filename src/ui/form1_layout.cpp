@@ -5,6 +5,7 @@
 #include "model/item_kinds.h"
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
+#include "model/view_mode.h"
 #include "render/tank_look.h"
 #include "ui/display_menu.h"
 #include "ui/form1.h"
@@ -133,6 +134,11 @@ void Form1::Show() {
         return;  // start-up refused to run
     }
     window->Show();
+    // A restored mini mode showed the mini window at the tank window's corner before the tank
+    // window showed; the user is to see both, the mini window on top where they overlap.
+    if (isMiniMode(state_.viewmode) && form4().window->Visible()) {
+        form4().window->standAbove(*window);
+    }
 }
 
 Form4& Form1::form4() {

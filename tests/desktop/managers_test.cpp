@@ -101,20 +101,6 @@ const OwnedWindow kOwnedWindows[] = {
      {kFace}},
 };
 
-// Whether `image` holds each of `colours` somewhere.
-bool holdsColours(const ScreenImage& image, const std::vector<unsigned long>& colours) {
-    return std::all_of(colours.begin(), colours.end(), [&](unsigned long colour) {
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                if (image.at(x, y) == colour) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    });
-}
-
 std::string hexColours(const std::vector<unsigned long>& colours) {
     std::ostringstream text;
     text << std::hex;
@@ -146,9 +132,7 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
     // What the window shows where it overlaps the tank window: its client area, as its frame
     // changes colour with the focus. A compositing manager may show a new window a while after
     // it is stacked and drawn, so the screen is read once it shows what the window holds itself.
-    const auto drawn = [&](const ScreenImage& own) {
-        return holdsColours(own, owned.drawnColours);
-    };
+    const auto drawn = [&](const ScreenImage& own) { return own.holdsAll(owned.drawnColours); };
     auto shownOwned = desktop.waitUntilShown(*upper, drawn);
     ASSERT_TRUE(shownOwned) << "the screen never showed " << owned.name
                             << " as drawn: " << hexColours(owned.drawnColours)
@@ -226,10 +210,8 @@ TEST_P(Stacking, AWindowOfTheTankWindowStaysAboveItAfterAClickOnTheTankWindow) {
                              << hexColours(before) << ", after it " << hexColours(after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, Stacking,
-                         ::testing::Combine(::testing::ValuesIn(kOwnedWindows),
-                                            ::testing::ValuesIn(allWindowManagers())),
-                         tableRowName<OwnedWindow>);
+POMURU_TABLE_UNDER_EACH_MANAGER(Stacking, ::testing::ValuesIn(kOwnedWindows),
+                                tableRowName<OwnedWindow>);
 
 // A mode's window and its view: the view stands at the client area's left, at the bottom.
 struct ModeView {
@@ -291,7 +273,7 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
     EXPECT_GE(client->height, large ? std::min(client->height, mode.height) : mode.height)
         << "view height";
 
-    constexpr unsigned long kWhite = 0xffffff, kLightGrey = 0xd4d0c8, kFloor = 0x800000;
+    constexpr unsigned long kWhite = 0xffffff, kLightGrey = 0xd4d0c8;
     const int bottom = client->y + client->height - 1;
     const int right = client->x + viewWidth - 1;
     const int middleX = client->x + viewWidth / 2;
@@ -332,10 +314,8 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, ClientArea,
-                         ::testing::Combine(::testing::ValuesIn(kModeViews),
-                                            ::testing::ValuesIn(allWindowManagers())),
-                         tableRowName<ModeView>);
+POMURU_TABLE_UNDER_EACH_MANAGER(ClientArea, ::testing::ValuesIn(kModeViews),
+                                tableRowName<ModeView>);
 
 using Taskbar = ManagedDesktopTest;
 
@@ -368,8 +348,7 @@ TEST_P(Taskbar, MiniWindowStaysOutOfTaskbarsAndPagers) {
     EXPECT_TRUE(waitUntil(skips)) << "shown again by the pocket command";
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, Taskbar, ::testing::ValuesIn(allWindowManagers()),
-                         managerRowName);
+POMURU_UNDER_EACH_MANAGER(Taskbar);
 
 // Whether the manager shows `window`: mapped, and not minimised.
 bool showsWindow(const XDesktop& desktop, unsigned long window) {
@@ -508,10 +487,8 @@ TEST_P(MinimisedTank, ComesBackWithTheStatusWindowAndItsBars) {
               << ", the bars at their starts " << hexColours(seen) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, MinimisedTank,
-                         ::testing::Combine(::testing::ValuesIn(kWaysBack),
-                                            ::testing::ValuesIn(allWindowManagers())),
-                         tableRowName<WayBack>);
+POMURU_TABLE_UNDER_EACH_MANAGER(MinimisedTank, ::testing::ValuesIn(kWaysBack),
+                                tableRowName<WayBack>);
 
 }  // namespace
 }  // namespace pomuru::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -105,8 +106,7 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
     EXPECT_TRUE(cornerAt(program, kTankWindow, moved->x, moved->y)) << "back from pocket";
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, Placement, ::testing::ValuesIn(allWindowManagers()),
-                         managerRowName);
+POMURU_UNDER_EACH_MANAGER(Placement);
 
 // The tank window's outer rectangle once drawn and moved by the user away from the screen's corner.
 std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program) {
@@ -150,26 +150,35 @@ TEST_P(Placement, StatusWindowFromThePocketMenuOpensBesideTheHiddenTankWindowsCo
 using StartUpInMiniMode = DesktopUnder<std::tuple<int, WindowManager>>;
 
 // Start-up restores the mode before the tank window first shows; both windows then show, the mini
-// window at the tank window's corner.
-TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCorner) {
+// window at the tank window's corner and above it, so that the screen shows the mini view where
+// the two overlap.
+TEST_P(StartUpInMiniMode, ShowsTheMiniWindowAtTheTankWindowsCornerAboveIt) {
     TankFile tank;
     tank.viewmode = std::get<int>(GetParam());
     ProgramOnDesktop program(desktop, tank);
     ASSERT_TRUE(program.window(kTankWindow));
-    ASSERT_TRUE(program.window(kMiniWindow));
+    const auto mini = program.window(kMiniWindow);
+    ASSERT_TRUE(mini);
     const auto corner = shownOuter(program, kTankWindow);
     ASSERT_TRUE(corner);
     EXPECT_TRUE(cornerAt(program, kMiniWindow, corner->x, corner->y));
+    // Shown means the screen holds the mini view's own water and floor where the mini window
+    // stands, and no window stacked above covers it.
+    const auto shown = desktop.waitUntilShown(*mini, [](const ScreenImage& own) {
+        return own.holdsAll({kWater, kFloor});
+    });
+    EXPECT_TRUE(shown) << "the screen never showed the mini view: the mini window is under the "
+                          "tank window";
+    std::cout << "mini view under " << managerName(desktop.manager()) << ": "
+              << (shown ? "shown" : "hidden") << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StartUpInMiniMode,
-                         ::testing::Combine(::testing::Values(1, 4),
-                                            ::testing::ValuesIn(allWindowManagers())),
-                         [](const auto& info) {
-                             return std::string(std::get<int>(info.param) == 1 ? "Pocket"
-                                                                               : "SpecialPocket") +
-                                    "_" + managerName(std::get<WindowManager>(info.param));
-                         });
+std::string miniModeRowName(const ::testing::TestParamInfo<std::tuple<int, WindowManager>>& info) {
+    return std::string(std::get<int>(info.param) == 1 ? "Pocket" : "SpecialPocket") + "_" +
+           managerName(std::get<WindowManager>(info.param));
+}
+
+POMURU_TABLE_UNDER_EACH_MANAGER(StartUpInMiniMode, ::testing::Values(1, 4), miniModeRowName);
 
 }  // namespace
 }  // namespace pomuru::testing

@@ -25,6 +25,10 @@ inline const std::string kMiniWindow = "pomuru";
 inline const std::string kStatusWindow = "水槽の状態";
 inline const std::string kAboutWindow = "ﾊﾞｰｼﾞｮﾝ情報";
 
+// The tank's water and floor as the screen shows them (0xRRGGBB).
+constexpr unsigned long kWater = 0xc0ffff;
+constexpr unsigned long kFloor = 0x800000;
+
 // The tank window's menu titles, from 0, and the items of its first menu (設定), from 1.
 constexpr int kStatusTitle = 2;  // 状態を見る
 constexpr int kAboutTitle = 4;   // ぽむる
@@ -162,5 +166,24 @@ std::string tableRowName(const ::testing::TestParamInfo<std::tuple<Row, WindowMa
     return std::string(std::get<Row>(info.param).name) + "_" +
            managerName(std::get<WindowManager>(info.param));
 }
+
+// A manager row of `fixture` (parameterised by the manager) under each manager: the common four
+// as Managers/..., which every test run takes, and the further five as MoreManagers/..., which
+// ctest lists only with POMURU_MORE_MANAGERS=1.
+#define POMURU_UNDER_EACH_MANAGER(fixture)                                                     \
+    INSTANTIATE_TEST_SUITE_P(Managers, fixture, ::testing::ValuesIn(allWindowManagers()),      \
+                             managerRowName);                                                  \
+    INSTANTIATE_TEST_SUITE_P(MoreManagers, fixture, ::testing::ValuesIn(moreWindowManagers()), \
+                             managerRowName)
+
+// The same for a table `rows` of `fixture`, parameterised by (row, manager), with rows named by
+// `rowName`.
+#define POMURU_TABLE_UNDER_EACH_MANAGER(fixture, rows, rowName)                                   \
+    INSTANTIATE_TEST_SUITE_P(Managers, fixture,                                                   \
+                             ::testing::Combine(rows, ::testing::ValuesIn(allWindowManagers())),  \
+                             rowName);                                                            \
+    INSTANTIATE_TEST_SUITE_P(MoreManagers, fixture,                                               \
+                             ::testing::Combine(rows, ::testing::ValuesIn(moreWindowManagers())), \
+                             rowName)
 
 }  // namespace pomuru::testing

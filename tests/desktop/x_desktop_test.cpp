@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "program_on_desktop.h"
 #include "support/x_desktop.h"
 
 namespace pomuru::testing {
@@ -87,8 +88,7 @@ TEST_P(XDesktopUnder, ManagesAScreenOfTheAskedSizeAndLeavesNothingRunning) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, XDesktopUnder, ::testing::ValuesIn(allWindowManagers()),
-                         [](const auto& info) { return managerName(info.param); });
+POMURU_UNDER_EACH_MANAGER(XDesktopUnder);
 
 TEST(XDesktop, ScreenshotHasTheScreensSize) {
     XDesktop desktop(800, 600);

@@ -302,6 +302,7 @@ class FakeWindow : public platform::Window {
     void Hide() override;
     void bringToFront() override;
     void restore() override;
+    void standAbove(const Window& other) override { standsAbove = &other; }
     bool Enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     platform::Surface& addSurface(double left, double top, double width, double height,
@@ -348,6 +349,8 @@ class FakeWindow : public platform::Window {
     // The order of the kit's windows brought to the front or restored, counted over the kit.
     int broughtForwardAt = 0;
     int restoredAt = 0;
+    // The window it was last asked to stand above.
+    const Window* standsAbove = nullptr;
 
   private:
     double menuBarHeight() const;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -168,6 +169,16 @@ std::vector<std::string> commandFor(WindowManager manager) {
             return {"kwin_x11"};
         case WindowManager::Xfwm4:
             return {"xfwm4", "--compositor=off"};
+        case WindowManager::Marco:
+            return {"marco", "--replace", "--sm-disable"};
+        case WindowManager::Muffin:
+            return {"muffin", "--x11", "--replace", "--sm-disable"};
+        case WindowManager::Metacity:
+            return {"metacity", "--replace", "--sm-disable"};
+        case WindowManager::IceWM:
+            return {"icewm"};
+        case WindowManager::Fluxbox:
+            return {"fluxbox"};
     }
     return {};
 }
@@ -220,12 +231,31 @@ void endGroup(pid_t& pid, bool group) {
     pid = -1;
 }
 
+// Whether `program` is a file one may run in a folder of PATH.
+bool installed(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const std::vector<WindowManager>& allWindowManagers() {
     static const std::vector<WindowManager> all{WindowManager::Openbox, WindowManager::Mutter,
                                                 WindowManager::KWin, WindowManager::Xfwm4};
     return all;
+}
+
+const std::vector<WindowManager>& moreWindowManagers() {
+    static const std::vector<WindowManager> more{WindowManager::Marco, WindowManager::Muffin,
+                                                 WindowManager::Metacity, WindowManager::IceWM,
+                                                 WindowManager::Fluxbox};
+    return more;
 }
 
 std::string managerName(WindowManager manager) {
@@ -255,6 +285,13 @@ XDesktop::XDesktop(const XServer& server, WindowManager manager) : manager_(mana
 // busy with itself; the desktop is then started anew. Nothing connects before the manager but
 // the server's own set-up: a server whose last client leaves resets meanwhile.
 void XDesktop::startAnew(const std::function<XServer()>& server) {
+    if (!installed(managerName(manager_))) {
+        const bool further = std::find(moreWindowManagers().begin(), moreWindowManagers().end(),
+                                       manager_) != moreWindowManagers().end();
+        whyNot_ = managerName(manager_) + " is not installed (scripts/install-deps.sh " +
+                  (further ? "--more-managers" : "--test") + " installs it)";
+        return;
+    }
     for (int attempt = 0; attempt < 4 && !ready_; ++attempt) {
         ready_ = start(server());
         if (!ready_) {
@@ -344,6 +381,11 @@ bool XDesktop::startManager() {
         "WAYLAND_DISPLAY",
         "SESSION_MANAGER",
     });
+    if (manager_ == WindowManager::Fluxbox) {
+        // Without a picture program its style's wallpaper would open a message window.
+        std::filesystem::create_directories(home_.file(".fluxbox"));
+        home_.write(".fluxbox/overlay", "background: none\n");
+    }
     managerPid_ = spawn(commandFor(manager_), env, -1, home_.file("manager.log"), -1, true);
     if (managerPid_ < 0) {
         whyNot_ = name + " cannot be started (is it installed?)";
@@ -491,14 +533,39 @@ std::string XDesktop::property(unsigned long window, const std::string& name) co
 }
 
 std::vector<unsigned long> XDesktop::stackingOrder() const {
-    const std::string text = run({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
-    std::vector<unsigned long> windows;
     static const std::regex id("0x[0-9a-fA-F]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator();
+    std::vector<unsigned long> clients;
+    const std::string list = run({"xprop", "-root", "_NET_CLIENT_LIST"}).out;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), id); it != std::sregex_iterator();
          ++it) {
-        windows.push_back(std::stoul(it->str(), nullptr, 16));
+        clients.push_back(std::stoul(it->str(), nullptr, 16));
     }
-    return windows;
+    // The tree lists the root's children from the top down, each followed by what it holds, one
+    // step further in: each managed window is found inside the frame it stands in.
+    const std::string tree = run({"xwininfo", "-root", "-tree"}).out;
+    std::vector<unsigned long> topDown;
+    std::istringstream lines(tree);
+    size_t frameIndent = std::string::npos;
+    bool frameHoldsOne = false;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("0x");
+        if (at == std::string::npos || line.find_first_not_of(' ') != at ||
+            line.find("Window id:") != std::string::npos) {
+            continue;
+        }
+        const unsigned long window = std::stoul(line.substr(at), nullptr, 16);
+        if (frameIndent == std::string::npos) {
+            frameIndent = at;
+        }
+        if (at == frameIndent) {
+            frameHoldsOne = false;
+        }
+        if (!frameHoldsOne && std::find(clients.begin(), clients.end(), window) != clients.end()) {
+            topDown.push_back(window);
+            frameHoldsOne = true;
+        }
+    }
+    return {topDown.rbegin(), topDown.rend()};
 }
 
 unsigned long ScreenImage::at(int x, int y) const {
@@ -509,6 +576,19 @@ unsigned long ScreenImage::at(int x, int y) const {
         (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
     return (static_cast<unsigned long>(rgb[i]) << 16) |
            (static_cast<unsigned long>(rgb[i + 1]) << 8) | rgb[i + 2];
+}
+
+bool ScreenImage::holdsAll(const std::vector<unsigned long>& colours) const {
+    return std::all_of(colours.begin(), colours.end(), [&](unsigned long colour) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (at(x, y) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
 }
 
 namespace {
@@ -603,8 +683,9 @@ std::optional<ShownWindow> XDesktop::waitUntilShown(
             const std::vector<unsigned long> order = stackingOrder();
             const auto at = std::find(order.begin(), order.end(), window);
             for (auto it = at == order.end() ? at : std::next(at); it != order.end(); ++it) {
-                // With the shadow a compositing manager draws round it, well inside this margin.
-                constexpr int kShadow = 48;
+                // With the shadow a compositing manager draws round it, inside this margin
+                // (kwin's reaches 52 pixels to the side and 64 below).
+                constexpr int kShadow = 72;
                 if (const auto r = outerGeometry(*it)) {
                     above.push_back(ScreenRect{r->x - kShadow, r->y - kShadow,
                                                r->width + 2 * kShadow, r->height + 2 * kShadow});

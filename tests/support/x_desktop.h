@@ -1,7 +1,7 @@
-// A real X desktop for a test: Xvfb on a free display with a window manager of the common desktops
-// managing its windows (openbox, mutter, kwin_x11 or xfwm4, with a private D-Bus session bus for
-// those that want one), and the command-line X tools (xdotool, xwininfo, xprop, import) run
-// against it.
+// A real X desktop for a test: Xvfb on a free display with a window manager managing its windows
+// (openbox, mutter, kwin_x11 or xfwm4 of the common desktops, or one of the further managers
+// marco, muffin, metacity, icewm and fluxbox, with a private D-Bus session bus), and the
+// command-line X tools (xdotool, xwininfo, xprop, import) run against it.
 #pragma once
 
 #include <sys/types.h>
@@ -34,6 +34,8 @@ struct ScreenImage {
     bool empty() const { return width == 0 || height == 0; }
     // The pixel at (x, y) as 0xRRGGBB; 0 outside the image.
     unsigned long at(int x, int y) const;
+    // Whether each of `colours` (0xRRGGBB) shows somewhere in the image.
+    bool holdsAll(const std::vector<unsigned long>& colours) const;
 };
 
 // A window once the screen shows it: where it stands and the pixels it holds itself.
@@ -49,12 +51,17 @@ struct CommandResult {
     std::string out;
 };
 
-// The window managers of the common desktops: GNOME's, KDE Plasma's, XFCE's, and openbox.
-enum class WindowManager { Openbox, Mutter, KWin, Xfwm4 };
+// The window managers of the common desktops: GNOME's, KDE Plasma's, XFCE's, and openbox; then
+// MATE's, Cinnamon's, GNOME Flashback's, IceWM and Fluxbox.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, Marco, Muffin, Metacity, IceWM, Fluxbox };
 
-// Each of them, for tables of test rows.
+// The common desktops' four, for tables of test rows that every test run takes.
 const std::vector<WindowManager>& allWindowManagers();
-// "openbox", "mutter", "kwin_x11", "xfwm4": the program's name, also fit for a test's name.
+// The further five, for the same tables where asked for (rows named MoreManagers/..., which ctest
+// lists only with POMURU_MORE_MANAGERS=1).
+const std::vector<WindowManager>& moreWindowManagers();
+// "openbox", "mutter", "kwin_x11", "xfwm4", "marco", ...: the program's name, also fit for a
+// test's name.
 std::string managerName(WindowManager manager);
 
 class XDesktop;
@@ -115,7 +122,9 @@ class XDesktop {
     std::optional<ScreenRect> outerGeometry(unsigned long window) const;
     // One property as xprop prints it ("" when it cannot be read).
     std::string property(unsigned long window, const std::string& name) const;
-    // The managed windows from bottom to top, as the manager tells (_NET_CLIENT_LIST_STACKING).
+    // The managed windows from bottom to top as the server stacks their frames, which is what
+    // shows on top: a manager's own list of it (_NET_CLIENT_LIST_STACKING) may lag behind a
+    // restacking (fluxbox's does).
     std::vector<unsigned long> stackingOrder() const;
 
     // Writes the whole screen, or the part `area` of it, to a PNG file; false when that failed.

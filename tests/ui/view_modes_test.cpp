@@ -171,6 +171,9 @@ TEST_P(RestoreAtStartUp, ShowsBothWindowsUntilThePress) {
     EXPECT_EQ(state().viewmode, c.afterStart);
     EXPECT_TRUE(shown().window->Visible());
     EXPECT_EQ(mini().window->Visible(), c.stored != 3);
+    // Shown at the tank window's corner, the mini window is to stand above it.
+    EXPECT_EQ(static_cast<const FakeWindow&>(*mini().window).standsAbove,
+              c.stored != 3 ? shown().window.get() : nullptr);
     form().Picture1_MouseDown(platform::kLeftButton, 0, 10, 10);
     EXPECT_EQ(state().viewmode, c.afterPress);
     EXPECT_FALSE(mini().window->Visible());

@@ -502,6 +502,26 @@ void QtWindow::bringToFront() {
     widget_->activateWindow();
 }
 
+void QtWindow::standAbove(const Window& other) {
+    const QPointer<QWidget> lower = static_cast<const QtWindow&>(other).widget();
+    auto* wait = new QTimer(widget_.get());
+    wait->setInterval(kSettleIntervalMs);
+    QObject::connect(wait, &QTimer::timeout, wait, [this, lower, wait, checks = 0]() mutable {
+        const bool gone = lower.isNull() || !lower->isVisible() || !widget_->isVisible();
+        if (gone || ++checks >= kSettleChecks) {
+            wait->deleteLater();
+            return;
+        }
+        QWindow* lowerHandle = lower->windowHandle();
+        if (lowerHandle == nullptr || (x11::onX11() && !x11::mappedFramePosition(*lowerHandle))) {
+            return;  // not yet put on the screen by the manager
+        }
+        x11::restackBelow(*lowerHandle, nativeWindow());
+        wait->deleteLater();
+    });
+    wait->start();
+}
+
 void QtWindow::restore() {
     // Only the minimised state goes: a hidden window stays hidden.
     if (widget_->isVisible() && widget_->isMinimized()) {

@@ -73,6 +73,7 @@ class QtWindow : public Window {
     void Hide() override;
     void bringToFront() override;
     void restore() override;
+    void standAbove(const Window& other) override;
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
     // Defined with the controls' names, in qt_described.cpp.

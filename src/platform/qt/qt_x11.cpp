@@ -180,4 +180,26 @@ void leaveOutOfTaskbar(const QWindow& window) {
     xcb_flush(c);
 }
 
+void restackBelow(const QWindow& window, const QWindow& sibling) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window.handle() == nullptr || sibling.handle() == nullptr) {
+        return;
+    }
+    // Asked as a pager asks: openbox takes a restack from no application.
+    constexpr uint32_t kAsAPager = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = nativeId(window);
+    message.type = atom(c, "_NET_RESTACK_WINDOW");
+    message.data.data32[0] = kAsAPager;
+    message.data.data32[1] = nativeId(sibling);
+    message.data.data32[2] = XCB_STACK_MODE_BELOW;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
 }  // namespace pomuru::platform::x11

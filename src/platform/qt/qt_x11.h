@@ -42,4 +42,9 @@ void askForTitleBar(const QWindow& window, const TitleBar& titleBar);
 // (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER), beside the states it has.
 void leaveOutOfTaskbar(const QWindow& window);
 
+// Asks the manager to stack `window` just below `sibling`, both shown top-level windows of the
+// program (_NET_RESTACK_WINDOW). Fluxbox puts the window below the sibling whatever the request
+// says, so this is the one way round that every manager takes alike.
+void restackBelow(const QWindow& window, const QWindow& sibling);
+
 }  // namespace pomuru::platform::x11
