@@ -19,9 +19,13 @@ void paintFloor(platform::Surface& view, const FloorRect& floor) {
 
 void display(const TankState& state, const SceneViews& views, const SceneSettings& settings) {
     views.main.Cls();
-    views.mini.Cls();
+    if (views.mini != nullptr) {
+        views.mini->Cls();
+    }
     paintFloor(views.main, settings.mainFloor);
-    paintFloor(views.mini, settings.miniFloor);
+    if (views.mini != nullptr) {
+        paintFloor(*views.mini, settings.miniFloor);
+    }
 
     const SpriteContext sprites{views, state.ratio, state.pixelx, state.pixely,
                                 settings.iconsShown};
@@ -41,7 +45,9 @@ void display(const TankState& state, const SceneViews& views, const SceneSetting
         // Markers use the exact position; the glyph box is measured for each slot.
         const GlyphBox glyph = measureGlyphBox(views.main);
         drawFlowMarker(views.main, kind, x, y, glyph, 1.0);
-        drawFlowMarker(views.mini, kind, x, y, glyph, state.ratio);
+        if (views.mini != nullptr) {
+            drawFlowMarker(*views.mini, kind, x, y, glyph, state.ratio);
+        }
     }
 }
 

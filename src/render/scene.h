@@ -18,10 +18,11 @@ struct FloorRect {
     platform::Rgb FillColor = kFloorColour;
 };
 
-// The two views and the sprite sheet that both copy from.
+// The two views and the sprite sheet that both copy from; no mini view while the mini window is
+// not made.
 struct SceneViews {
     platform::Surface& main;
-    platform::Surface& mini;
+    platform::Surface* mini;
     const platform::Picture& sheet;
 };
 

@@ -31,8 +31,11 @@ void drawSprite(const SpriteContext& c, const SpriteRegion& s, platform::Rgb ico
     c.views.main.PaintPicture(c.views.sheet, destLeft, destTop, width, height, srcLeft, srcTop,
                               width, height);
     // The mini view shrinks the same source into a destination divided by ratio.
-    c.views.mini.PaintPicture(c.views.sheet, destLeft / c.ratio, destTop / c.ratio, width / c.ratio,
-                              height / c.ratio, srcLeft, srcTop, width, height);
+    if (c.views.mini != nullptr) {
+        c.views.mini->PaintPicture(c.views.sheet, destLeft / c.ratio, destTop / c.ratio,
+                                   width / c.ratio, height / c.ratio, srcLeft, srcTop, width,
+                                   height);
+    }
 }
 
 }  // namespace

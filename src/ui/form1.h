@@ -124,7 +124,7 @@ class Form1 {
     TankState& state() { return state_; }
     const TankState& state() const { return state_; }
     const TankSession& session() const { return session_; }
-    Form4& form4();  // loads the mini window, hidden, on first use
+    Form4& form4();  // loads the mini window, hidden, when first needed
     Form2& form2();  // loads the status window, hidden, on first use
     FrmAbout* frmAbout() { return frmAbout_.get(); }  // null while not loaded
     void unloadAbout();
@@ -178,6 +178,8 @@ class Form1 {
     void obey(const TimerOrders& orders);
     // Sets ratio from the two views' heights and scales the mini view's floor by it.
     void scaleMiniView(double mainHeight, double miniHeight);
+    // The mini view's floor from the main view's at the scale.
+    void scaleMiniFloor(Form4& mini);
     void drawPreview(double x, double y);
     render::SceneViews sceneViews();
     render::SpriteContext spriteContext(const render::SceneViews& views);
@@ -201,6 +203,8 @@ class Form1 {
     TankSession session_;
     TankState& state_ = session_.state();
     std::unique_ptr<Form4> form4_;
+    // The mini view's ball as the last tick placed it; none before the first tick.
+    std::optional<ShapeBox> miniBall_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<FrmAbout> frmAbout_;
     std::unique_ptr<FrmAbout> retiredAbout_;

@@ -55,7 +55,9 @@ void Form1::lss_Click() {
 void Form1::suiryu_Click() {
     const bool checked = !menu.suiryu->Checked();
     menu.suiryu->setChecked(checked);
-    form4().menu.suiryu->setChecked(checked);
+    if (form4_) {
+        form4_->menu.suiryu->setChecked(checked);
+    }
     display();
     noteView();
 }

@@ -6,7 +6,7 @@
 namespace pomuru::ui {
 
 render::SceneViews Form1::sceneViews() {
-    return render::SceneViews{*Picture1, *form4().Picture1, *Picture2};
+    return render::SceneViews{*Picture1, form4_ ? form4_->Picture1 : nullptr, *Picture2};
 }
 
 render::SpriteContext Form1::spriteContext(const render::SceneViews& views) {
@@ -16,7 +16,7 @@ render::SpriteContext Form1::spriteContext(const render::SceneViews& views) {
 
 void Form1::display() {
     const render::SceneSettings settings{menu.suiryu->Checked(), menu.Item->Checked(), Shape2,
-                                         form4().Shape1};
+                                         form4_ ? form4_->Shape1 : render::FloorRect{}};
     render::display(state_, sceneViews(), settings);
 }
 

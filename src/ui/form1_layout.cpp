@@ -136,14 +136,25 @@ void Form1::Show() {
     window->Show();
     // A restored mini mode showed the mini window at the tank window's corner before the tank
     // window showed; the user is to see both, the mini window on top where they overlap.
-    if (isMiniMode(state_.viewmode) && form4().window->Visible()) {
-        form4().window->standAbove(*window);
+    if (isMiniMode(state_.viewmode) && form4_ && form4_->window->Visible()) {
+        form4_->window->standAbove(*window);
     }
 }
 
 Form4& Form1::form4() {
     if (!form4_) {
         form4_ = std::make_unique<Form4>(*this, toolkit_);
+        // Made when first needed, it is told what it would have been told from the start: the
+        // markers' tick, the ball of the last tick, the floor at the scale, its view drawn.
+        Form4& mini = *form4_;
+        mini.menu.suiryu->setChecked(menu.suiryu->Checked());
+        if (miniBall_) {
+            mini.pomuru->setBox(*miniBall_);
+        }
+        if (loaded_ || state_.ratio != 0) {
+            scaleMiniFloor(mini);
+            display();
+        }
     }
     return *form4_;
 }

@@ -5,6 +5,7 @@
 
 #include "model/fresh_tank.h"
 #include "model/item_slots.h"
+#include "model/tank_layout.h"
 #include "model/view_mode.h"
 #include "persist/datafile.h"
 #include "platform/problem_log.h"
@@ -32,8 +33,9 @@ void Form1::Form_Load() {
     }
     const platform::ScreenMetrics screen = toolkit_.screen();
     session_.startUp(screen.TwipsPerPixelX, screen.TwipsPerPixelY);
-    // Outer heights here; ratiosetting later uses the inner ones.
-    scaleMiniView(Picture1->Height(), form4().Picture1->Height());
+    // Outer heights here (the mini view's as the mini window makes it); ratiosetting later uses
+    // the inner ones.
+    scaleMiniView(Picture1->Height(), kMiniViewSize);
 
     std::vector<platform::Sentence> whatBecameOfTheFile;
     if (!readTank(whatBecameOfTheFile)) {
@@ -127,7 +129,9 @@ bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     pomuru->setBox(ShapeBox{held.ballLeft, held.ballTop, static_cast<float>(state_.ballsize),
                             static_cast<float>(state_.ballsize)});
     menu.suiryu->setChecked(held.markersShown);
-    form4().menu.suiryu->setChecked(held.markersShown);
+    if (form4_) {
+        form4_->menu.suiryu->setChecked(held.markersShown);
+    }
     menu.Item->setChecked(held.iconsShown);
 
     // Each procedure sets viewmode itself, so only one of these acts.
@@ -278,8 +282,8 @@ void Form1::bringForward() {
     }
     if (form2_ && form2_->window->Visible()) {
         form2_->window->bringToFront();
-    } else if (isMiniMode(state_.viewmode) && form4().window->Visible()) {
-        form4().window->bringToFront();
+    } else if (isMiniMode(state_.viewmode) && form4_ && form4_->window->Visible()) {
+        form4_->window->bringToFront();
     } else {
         window->bringToFront();
     }

@@ -17,7 +17,10 @@ void Form1::Timer1_Timer() {
         bubble->setBox(rising);
         obey(session_.bubbleReleased());
     }
-    form4().pomuru->setBox(miniBall(state_));
+    miniBall_ = miniBall(state_);
+    if (form4_) {
+        form4_->pomuru->setBox(*miniBall_);
+    }
     noteView();
     // Ticking on would change nothing until a handler changes the tank, and any handler wakes
     // the timer before it runs.

@@ -52,8 +52,13 @@ void Form1::ratiosetting() {
 }
 
 void Form1::scaleMiniView(double mainHeight, double miniHeight) {
-    Form4& mini = form4();
     session_.scaleMiniView(mainHeight, miniHeight);
+    if (form4_) {
+        scaleMiniFloor(*form4_);
+    }
+}
+
+void Form1::scaleMiniFloor(Form4& mini) {
     const FloorBox floor = miniFloor({Shape2.Top, Shape2.Width, Shape2.Height}, state_.ratio);
     mini.Shape1.Height = floor.Height;
     mini.Shape1.Width = floor.Width;
@@ -129,8 +134,9 @@ void Form1::specialmode() {
 }
 
 void Form1::pocketkaijo() {
-    Form4& mini = form4();
-    mini.window->Hide();
+    if (form4_) {
+        form4_->window->Hide();
+    }
     window->Show();
     session_.backToTankWindow();
     display();

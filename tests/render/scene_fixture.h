@@ -20,7 +20,7 @@ class SceneTest : public ::testing::Test {
     SceneTest();
 
     void paint() { render::display(tank, views(), settings); }
-    render::SceneViews views() { return render::SceneViews{*main, *mini, *sheet}; }
+    render::SceneViews views() { return render::SceneViews{*main, mini, *sheet}; }
     void put(int slot, double kind, double x, double y) {
         tank.itemkind[slot] = kind;
         tank.itemx[slot] = x;

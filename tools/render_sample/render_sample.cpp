@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         render::FloorRect{kFloorLeft, kFloorTop, kFloorWidth, kFloorHeight, render::kFloorColour};
     settings.miniFloor = render::FloorRect{0, kFloorTop / tank.ratio, kFloorWidth / tank.ratio,
                                            kFloorHeight / tank.ratio, render::kFloorColour};
-    render::display(tank, render::SceneViews{main, mini, *sheet}, settings);
+    render::display(tank, render::SceneViews{main, &mini, *sheet}, settings);
 
     auto& widget = dynamic_cast<QWidget&>(main);
     QWidget* client = widget.parentWidget();
