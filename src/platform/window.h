@@ -32,7 +32,9 @@ class Window : public Described {
   public:
     virtual ~Window() = default;
 
-    // Outer geometry, frame included.
+    // Outer geometry, frame included. A place set through setLeft and setTop is kept inside the
+    // work area of the monitor it lies on, moved in by the least amount, frame and all (also once
+    // the manager's frame is known); a window that comes back where it stood is left there.
     virtual double Left() const = 0;
     virtual double Top() const = 0;
     virtual double Width() const = 0;
@@ -89,6 +91,9 @@ class Window : public Described {
 
     // The user closed the window through its title bar.
     std::function<void()> onUnload;
+    // The manager has framed the window, or framed it anew: FrameHeight has changed, and sizes
+    // worked out from it may be worked out again.
+    std::function<void()> onFramed;
 };
 
 }  // namespace pomuru::platform

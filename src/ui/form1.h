@@ -176,6 +176,10 @@ class Form1 {
     void runPreset(SpeedPresetId id);
     // Starts and stops the timers as the session orders.
     void obey(const TimerOrders& orders);
+    // The sizes large mode gives the mini window on `screen`, with the frames as now known.
+    void fitLargeMode(const platform::ScreenMetrics& screen);
+    // The manager's frame round the mini window is known, or has changed.
+    void miniWindowFramed();
     // Sets ratio from the two views' heights and scales the mini view's floor by it.
     void scaleMiniView(double mainHeight, double miniHeight);
     // The mini view's floor from the main view's at the scale.

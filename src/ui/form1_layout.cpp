@@ -147,6 +147,7 @@ Form4& Form1::form4() {
         // Made when first needed, it is told what it would have been told from the start: the
         // markers' tick, the ball of the last tick, the floor at the scale, its view drawn.
         Form4& mini = *form4_;
+        mini.window->onFramed = [this] { miniWindowFramed(); };
         mini.menu.suiryu->setChecked(menu.suiryu->Checked());
         if (miniBall_) {
             mini.pomuru->setBox(*miniBall_);

@@ -86,19 +86,40 @@ void Form1::pocket_Click() {
 void Form1::largemode_Click() {
     Form4& mini = form4();
     const platform::ScreenMetrics screen = screenOfTheTank(toolkit_, *window, *mini.window);
+    fitLargeMode(screen);
+    mini.menu.pocket->setCaption(text::kLargemodeOff);
+    window->Hide();
+    mini.window->Show();
+    mini.window->setTop(screen.Top);
+    mini.window->setLeft(screen.Left);
+    session_.enlargeIntoMiniWindow();
+    display();
+}
+
+void Form1::fitLargeMode(const platform::ScreenMetrics& screen) {
+    Form4& mini = form4();
     const double taller = frameBeyondLargeAllowance(*mini.window, *window);
     mini.window->setHeight(screen.Height);
     mini.window->setWidth(mini.window->Height() - kLargeWindowNarrower - taller);
     mini.Picture1->setHeight(mini.window->Height() - kLargeViewLessHeight - taller);
     mini.Picture1->setWidth(mini.window->Width() - kLargeViewLessWidth);
     holdWholeView(*mini.window, 0, *mini.Picture1);
-    mini.menu.pocket->setCaption(text::kLargemodeOff);
     ratiosetting();
-    window->Hide();
-    mini.window->Show();
+}
+
+// Large mode fitted before the manager had framed the mini window (restored at start-up, or
+// entered before the window first showed) counted a frame it did not know yet: fitted again as
+// the command fits it, it lies inside the work area beside a panel. Special mode needs no second
+// fit: it sets the tank window's outer size, frame included, and its view takes what is left.
+void Form1::miniWindowFramed() {
+    Form4& mini = form4();
+    if (state_.viewmode != kLargeMode || !mini.window->Visible()) {
+        return;
+    }
+    const platform::ScreenMetrics screen = screenOfTheTank(toolkit_, *window, *mini.window);
+    fitLargeMode(screen);
     mini.window->setTop(screen.Top);
     mini.window->setLeft(screen.Left);
-    session_.enlargeIntoMiniWindow();
     display();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/qt_work_area.h"
 
 namespace pomuru::platform {
 
@@ -82,7 +83,7 @@ ScreenMetrics QtToolkit::workArea(const QScreen* screen) const {
     metrics.TwipsPerPixelX = program_->twipsPerPixelX();
     metrics.TwipsPerPixelY = program_->twipsPerPixelY();
     if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
+        const QRect area = workAreaOf(*screen);
         metrics.Left = area.x() * metrics.TwipsPerPixelX;
         metrics.Top = area.y() * metrics.TwipsPerPixelY;
         metrics.Width = area.width() * metrics.TwipsPerPixelX;

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_translation.h"
+#include "platform/qt/qt_work_area.h"
 #include "platform/qt/qt_x11.h"
 #include "platform/units.h"
 
@@ -104,6 +105,7 @@ QtWindow::QtWindow(std::shared_ptr<QtProgram> program, const WindowStyle& style)
     widget_->onMove = [this] {
         fitOuterRequest();
         settlePlacement();
+        noticeFrame();
     };
     program_->addWindow(widget_.get());
     fitToClient(QSize(320, 240));
@@ -231,9 +233,35 @@ std::optional<QPoint> QtWindow::placedFramePosition() const {
 }
 
 void QtWindow::placeAt(QPoint outer) {
-    placement_ = outer;
+    asked_ = outer;
+    placement_ = keptOnScreen(outer);
     placementHeld_ = 0;
     askForPlacement();
+}
+
+QPoint QtWindow::keptOnScreen(QPoint outer) const {
+    const QRect wanted(outer, widget_->size() + frameSize());
+    const QScreen* screen = screenUnder(wanted);
+    if (screen == nullptr) {
+        return outer;
+    }
+    const QRect area = workAreaOf(*screen);
+    const PixelRect kept =
+        keptInside(PixelRect{wanted.x(), wanted.y(), wanted.width(), wanted.height()},
+                   PixelRect{area.x(), area.y(), area.width(), area.height()});
+    return QPoint(kept.left, kept.top);
+}
+
+void QtWindow::noticeFrame() {
+    if (!shownOnce_ || !program_->mayRunHandlers()) {
+        return;  // told later, once handlers may run
+    }
+    const QSize frame = frameSize();
+    if (frame == framed_) {
+        return;
+    }
+    framed_ = frame;
+    program_->dispatch(onFramed);
 }
 
 // With the frame known, the client's own place is asked for, which managers take as it is;
@@ -256,6 +284,14 @@ void QtWindow::settlePlacement() {
     if (!placement_ || !widget_->isVisible()) {
         return;
     }
+    if (asked_) {
+        // The frame known by now may take the window over the work area's edge.
+        const QPoint kept = keptOnScreen(*asked_);
+        if (kept != *placement_) {
+            placement_ = kept;
+            placementHeld_ = 0;
+        }
+    }
     const std::optional<QPoint> at = placedFramePosition();
     if (!at) {
         return;  // not yet mapped: the manager has not placed it
@@ -266,6 +302,7 @@ void QtWindow::settlePlacement() {
             return;
         }
         placement_.reset();
+        asked_.reset();
         // From here on the client's own position is kept as it is when the window is resized.
         QWindow& handle = nativeWindow();
         const QMargins frame = x11::frameExtents(handle).value_or(handle.frameMargins());
@@ -305,7 +342,10 @@ QScreen* QtWindow::screenItStandsOn() const {
     if (!shownOnce_ && !placement_) {
         return QGuiApplication::primaryScreen();
     }
-    const QRect outer(outerTopLeft(), widget_->size() + frameSize());
+    return screenUnder(QRect(outerTopLeft(), widget_->size() + frameSize()));
+}
+
+QScreen* QtWindow::screenUnder(const QRect& outer) const {
     QScreen* most = nullptr;
     qint64 mostArea = 0;
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -385,10 +425,12 @@ void QtWindow::Show() {
     QObject::connect(settle, &QTimer::timeout, settle, [this, settle, checks = 0]() mutable {
         fitOuterRequest();
         settlePlacement();
+        noticeFrame();
         if (++checks >= kSettleChecks || !widget_->isVisible()) {
             // A place the manager would not give is given up: where it put the window counts.
             if (widget_->isVisible()) {
                 placement_.reset();
+                asked_.reset();
             }
             settle->deleteLater();
         }
@@ -403,6 +445,7 @@ void QtWindow::Hide() {
     // Shown again, the window comes back where it stood, wherever the user had moved it.
     if (!placement_) {
         placement_ = placedFramePosition().value_or(widget_->frameGeometry().topLeft());
+        asked_.reset();
     }
     widget_->hide();
 }

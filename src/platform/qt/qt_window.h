@@ -114,6 +114,12 @@ class QtWindow : public Window {
     std::optional<QPoint> placedFramePosition() const;
     QWindow& nativeWindow() const;
     void placeAt(QPoint outer);
+    // The frame's top-left `outer` moved into the work area of the monitor the window would stand
+    // on there, with the frame as now known.
+    QPoint keptOnScreen(QPoint outer) const;
+    QScreen* screenUnder(const QRect& outer) const;
+    // Tells onFramed once the manager's frame is known or has changed.
+    void noticeFrame();
     void askForPlacement();
     void settlePlacement();
     void menuBarChanged();
@@ -134,6 +140,10 @@ class QtWindow : public Window {
     // The frame's top-left asked for, in pixels, until the window stands there.
     mutable std::optional<QPoint> placement_;
     int placementHeld_ = 0;  // checks in a row that found the window there
+    // The place setLeft and setTop asked for, before it was kept on the screen; none for a window
+    // coming back where it stood.
+    std::optional<QPoint> asked_;
+    QSize framed_;  // the frame as last told through onFramed
     std::vector<std::unique_ptr<QtMenuItem>> menus_;
     std::vector<std::unique_ptr<QtPictureButton>> pictureButtons_;
     std::vector<std::unique_ptr<QtCommandButton>> commandButtons_;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pomuru::platform::x11 {
@@ -82,6 +83,44 @@ QMargins logicalMargins(const uint32_t* device, qreal ratio) {
     return QMargins(scaled(device[0]), scaled(device[2]), scaled(device[1]), scaled(device[3]));
 }
 
+xcb_get_property_cookie_t askCardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                       uint32_t count) {
+    return xcb_get_property(c, 0, window, name, XCB_ATOM_CARDINAL, 0, count);
+}
+
+// The 32-bit values of a property read with askCardinals; empty where there is none.
+std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    const auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(v, v + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+int asInt(uint32_t value) {
+    return static_cast<int>(std::min<uint32_t>(value, 1u << 30));
+}
+
+Strut strutFrom(const std::vector<uint32_t>& v) {
+    Strut s;
+    s.left = asInt(v[0]);
+    s.right = asInt(v[1]);
+    s.top = asInt(v[2]);
+    s.bottom = asInt(v[3]);
+    if (v.size() >= 12) {
+        s.leftStartY = asInt(v[4]);
+        s.leftEndY = asInt(v[5]);
+        s.rightStartY = asInt(v[6]);
+        s.rightEndY = asInt(v[7]);
+        s.topStartX = asInt(v[8]);
+        s.topEndX = asInt(v[9]);
+        s.bottomStartX = asInt(v[10]);
+        s.bottomEndX = asInt(v[11]);
+    }
+    return s;
+}
+
 }  // namespace
 
 bool onX11() {
@@ -129,6 +168,74 @@ std::optional<QPoint> mappedFramePosition(const QWindow& window) {
     const QMargins frame = frameExtents(window).value_or(QMargins());
     const QPoint client = logicalPoint(QPoint(at->dst_x, at->dst_y), window.screen());
     return client - QPoint(frame.left(), frame.top());
+}
+
+std::optional<Reservations> reservations() {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t root = screen->root;
+    const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t whole = atom(c, "_NET_WM_STRUT");
+    // Panels are managed windows, and some managers put a panel in a frame of their own: the
+    // manager's list of windows and the screen's own top-level windows between them hold them all.
+    const auto listCookie = askCardinals(c, root, atom(c, "_NET_CLIENT_LIST"), 4096);
+    const auto desktopCookie = askCardinals(c, root, atom(c, "_NET_CURRENT_DESKTOP"), 1);
+    const auto treeCookie = xcb_query_tree(c, root);
+    std::vector<xcb_window_t> windows;
+    for (const uint32_t w : cardinals(c, listCookie)) {
+        windows.push_back(w);
+    }
+    if (const auto tree = owned(xcb_query_tree_reply(c, treeCookie, nullptr))) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        windows.insert(windows.end(), children,
+                       children + xcb_query_tree_children_length(tree.get()));
+    }
+    std::sort(windows.begin(), windows.end());
+    windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
+
+    const std::vector<uint32_t> desktop = cardinals(c, desktopCookie);
+    const std::string areasName =
+        "_GTK_WORKAREAS_D" + std::to_string(desktop.empty() ? 0 : desktop[0]);
+    const auto areasCookie = askCardinals(c, root, atom(c, areasName.c_str()), 4 * 64);
+
+    // Every request first, then every reply: one wait on the server for them all.
+    struct Asked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t partial;
+        xcb_get_property_cookie_t whole;
+    };
+    std::vector<Asked> asked;
+    asked.reserve(windows.size());
+    for (const xcb_window_t w : windows) {
+        asked.push_back({xcb_get_window_attributes(c, w), askCardinals(c, w, partial, 12),
+                         askCardinals(c, w, whole, 4)});
+    }
+    Reservations found;
+    found.screenWidth = screen->width_in_pixels;
+    found.screenHeight = screen->height_in_pixels;
+    for (const Asked& a : asked) {
+        const auto attributes = owned(xcb_get_window_attributes_reply(c, a.attributes, nullptr));
+        std::vector<uint32_t> strut = cardinals(c, a.partial);
+        const std::vector<uint32_t> old = cardinals(c, a.whole);
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+            continue;  // a hidden panel reserves nothing
+        }
+        if (strut.size() < 12) {
+            strut = old;
+        }
+        if (strut.size() >= 4) {
+            found.struts.push_back(strutFrom(strut));
+        }
+    }
+    const std::vector<uint32_t> areas = cardinals(c, areasCookie);
+    for (size_t i = 0; i + 4 <= areas.size(); i += 4) {
+        found.publishedAreas.push_back(PixelRect{asInt(areas[i]), asInt(areas[i + 1]),
+                                                 asInt(areas[i + 2]), asInt(areas[i + 3])});
+    }
+    return found;
 }
 
 void askForTitleBar(const QWindow& window, const TitleBar& titleBar) {

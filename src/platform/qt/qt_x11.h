@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <optional>
 
+#include "platform/qt/work_area.h"
+
 class QWindow;
 struct xcb_connection_t;
 
@@ -29,6 +31,11 @@ std::optional<QPoint> mappedFramePosition(const QWindow& window);
 
 // The frame widths the manager announced for the window (_NET_FRAME_EXTENTS).
 std::optional<QMargins> frameExtents(const QWindow& window);
+
+// What the desktop's panels reserve on the X screen, in the server's device pixels: the struts of
+// every shown window (_NET_WM_STRUT_PARTIAL, else _NET_WM_STRUT) and the work areas the manager
+// publishes for each monitor of the current desktop (_GTK_WORKAREAS_Dn).
+std::optional<Reservations> reservations();
 
 // The title-bar buttons and frame functions a window asks of the manager (_MOTIF_WM_HINTS).
 struct TitleBar {
