@@ -317,6 +317,76 @@ TEST_P(ClientArea, HoldsTheWholeViewUnderTheManagersFrame) {
 POMURU_TABLE_UNDER_EACH_MANAGER(ClientArea, ::testing::ValuesIn(kModeViews),
                                 tableRowName<ModeView>);
 
+// A panel along the bottom of the 1280 x 1024 screen, and the work area it leaves.
+constexpr int kBottomPanel = 30;
+constexpr ScreenRect kAboveThePanel{0, 0, 1280, 1024 - kBottomPanel};
+
+// A mode stored in the tank file and the window it fills from the work area's corner: large mode's
+// mini window as high as the work area, special mode's tank window 95 % of it wide (a little more
+// where the frame's sides take from the view's room).
+struct RestoredMode {
+    const char* name;
+    int viewmode;
+    std::string title;
+    int width, height;  // the window with its frame, 0 where the mode's layout and frame decide
+    friend void PrintTo(const RestoredMode& m, std::ostream* os) { *os << m.name; }
+};
+const RestoredMode kRestoredModes[] = {
+    {"Large", 2, kMiniWindow, 0, kAboveThePanel.height},
+    {"Special", 3, kTankWindow, static_cast<int>(kAboveThePanel.width * 0.95), 0},
+};
+
+using RestoredBesideAPanel = DesktopUnder<std::tuple<RestoredMode, WindowManager>>;
+
+// A tank stored in large or special mode is fitted at start-up before the manager has framed its
+// window; once the frame is known it is fitted again as the command fits it: at the work area's
+// corner, its frame's bottom on or above the panel's edge, not under the panel.
+TEST_P(RestoredBesideAPanel, LiesInsideTheWorkArea) {
+    const RestoredMode& mode = std::get<RestoredMode>(GetParam());
+    TempDir panelDir;
+    ChildProcess panel(POMURU_STRUT_PANEL, {"bottom", std::to_string(kBottomPanel)}, panelDir,
+                       desktop.environment());
+    ASSERT_TRUE(panel.started());
+    ASSERT_TRUE(waitUntil([&] {
+        return desktop.run({"xprop", "-root", "_NET_WORKAREA"}).out.find("= 0, 0, 1280, 994") !=
+               std::string::npos;
+    })) << "the manager never counted the panel: "
+        << panel.err();
+
+    TankFile tank;
+    tank.viewmode = mode.viewmode;
+    tank.ballsize = 2100;  // large enough for special mode
+    ProgramOnDesktop program(desktop, tank);
+    const auto window = program.window(mode.title);
+    ASSERT_TRUE(window) << mode.title << " did not show";
+    std::optional<ScreenRect> outer;
+    const ScreenRect& area = kAboveThePanel;
+    const auto fits = [&] {
+        outer = desktop.outerGeometry(*window);
+        const std::vector<int> frame = desktop.frameExtents(*window);
+        return outer && frame[2] > 0 && outer->x == area.x && outer->y == area.y &&
+               outer->y + outer->height <= area.y + area.height &&
+               outer->x + outer->width <= area.x + area.width &&
+               (mode.height == 0 || outer->height >= mode.height - 2) &&
+               (mode.width == 0 || outer->width >= mode.width - 2);
+    };
+    const bool fitted =
+        waitUntil([&] { return fits() && holdsFor([&] { return fits(); }, 400ms); }, 10s);
+    ASSERT_TRUE(outer);
+    std::cout << "[ measured ] restored " << mode.name << " mode under "
+              << managerName(desktop.manager()) << ": frame " << outer->width << " x "
+              << outer->height << " at " << outer->x << ", " << outer->y << ", its bottom at "
+              << outer->y + outer->height << ", the work area's at " << area.y + area.height
+              << "\n";
+    EXPECT_TRUE(fitted) << mode.title << " does not fill the work area above the panel as "
+                        << mode.name << " mode does";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, RestoredBesideAPanel,
+                         ::testing::Combine(::testing::ValuesIn(kRestoredModes),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         tableRowName<RestoredMode>);
+
 using Taskbar = ManagedDesktopTest;
 
 // The mini window asks to be left out of taskbars and pagers each time it shows: a manager drops

@@ -1,6 +1,7 @@
 // A panel for desktop tests: a dock window along one edge of the X screen that reserves its
-// thickness there (_NET_WM_STRUT_PARTIAL), as a desktop's panel does, until it is ended.
-//   pomuru_strut_panel top|bottom|left|right THICKNESS
+// thickness there (_NET_WM_STRUT_PARTIAL), as a desktop's panel does, until it is ended; along
+// the whole edge, or from pixel FROM of it for LENGTH pixels (one monitor's part of the edge).
+//   pomuru_strut_panel top|bottom|left|right THICKNESS [FROM LENGTH]
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -14,8 +15,8 @@
 using pomuru::testing::internAtom;
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s top|bottom|left|right THICKNESS\n", argv[0]);
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: %s top|bottom|left|right THICKNESS [FROM LENGTH]\n", argv[0]);
         return 2;
     }
     const std::string edge = argv[1];
@@ -41,13 +42,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool across = e >= 2;  // top and bottom span the width
+    const int from = argc == 5 ? std::atoi(argv[3]) : 0;
+    const int length = argc == 5 ? std::atoi(argv[4]) : (across ? width : height);
     uint32_t strut[12] = {};
     strut[e] = static_cast<uint32_t>(thickness);
-    strut[5 + 2 * e] = static_cast<uint32_t>((across ? width : height) - 1);
-    const int w = across ? width : thickness;
-    const int h = across ? thickness : height;
-    const int x = e == 1 ? width - thickness : 0;
-    const int y = e == 3 ? height - thickness : 0;
+    strut[4 + 2 * e] = static_cast<uint32_t>(from);
+    strut[5 + 2 * e] = static_cast<uint32_t>(from + length - 1);
+    const int w = across ? length : thickness;
+    const int h = across ? thickness : length;
+    const int x = e == 1 ? width - thickness : (across ? from : 0);
+    const int y = e == 3 ? height - thickness : (across ? 0 : from);
 
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t grey = 0x404040;
