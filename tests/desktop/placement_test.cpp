@@ -1,11 +1,13 @@
 // Where the windows stand under each window manager: entering pocket mode puts the mini window at
-// the tank window's corner, first time or not, and leaving a mini mode shows the tank window where
-// the user left it.
+// the tank window's corner, first time or not, leaving a mini mode shows the tank window where
+// the user left it, and the status window opens beside the tank window, on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "program_on_desktop.h"
@@ -108,25 +110,45 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
 
 POMURU_UNDER_EACH_MANAGER(Placement);
 
-// The tank window's outer rectangle once drawn and moved by the user away from the screen's corner.
-std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program) {
+// The tank window's outer rectangle once drawn and moved by the user to about (x, y).
+std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program, int x = 150,
+                                          int y = 90) {
     if (!program.waitUntilDrawn()) {
         return std::nullopt;
     }
-    program.moveWindow(kTankWindow, 150, 90);
+    program.moveWindow(kTankWindow, x, y);
     return shownOuter(program, kTankWindow);
 }
 
+// Where the user leaves the tank window before opening the status window.
+struct TankPlace {
+    const char* name;
+    int x, y;  // asked of the manager for the window
+    friend void PrintTo(const TankPlace& p, std::ostream* os) { *os << p.name; }
+};
+const TankPlace kTankPlaces[] = {{"AwayFromTheEdges", 150, 90}, {"AtTheLeftEdge", 0, 90}};
+
+using StatusWindowPlacement = DesktopUnder<std::tuple<TankPlace, WindowManager>>;
+
 // The status window opens 200 twips left of and 1000 twips below the tank window's corner, under
-// every manager (it is a transient of the tank window, which some managers would centre on it).
-TEST_P(Placement, StatusWindowOpensBesideTheTankWindowsCorner) {
+// every manager (it is a transient of the tank window, which some managers would centre on it);
+// where that is off the screen's left edge, at the edge.
+TEST_P(StatusWindowPlacement, OpensBesideTheTankWindowsCornerOnTheScreen) {
+    const TankPlace& place = std::get<TankPlace>(GetParam());
     ProgramOnDesktop program(desktop, TankFile{});
-    const auto tank = movedTankWindow(program);
+    const auto tank = movedTankWindow(program, place.x, place.y);
     ASSERT_TRUE(tank);
     ASSERT_TRUE(program.clickMenuTitle(kStatusTitle));
     ASSERT_TRUE(program.window(kStatusWindow, 5s));
-    EXPECT_TRUE(cornerAt(program, kStatusWindow, tank->x - pixels(200), tank->y + pixels(1000)));
+    const int x = std::max(tank->x - pixels(200), 0);
+    EXPECT_TRUE(cornerAt(program, kStatusWindow, x, tank->y + pixels(1000)))
+        << "the tank window stands at " << tank->x << ", " << tank->y;
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, StatusWindowPlacement,
+                         ::testing::Combine(::testing::ValuesIn(kTankPlaces),
+                                            ::testing::ValuesIn(allWindowManagers())),
+                         tableRowName<TankPlace>);
 
 // Opened from the mini window's pop-up (設定, 世話, 状態: the third entry), the status window
 // stands beside the hidden tank window's corner, where pocket mode put the mini window.

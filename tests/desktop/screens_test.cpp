@@ -1,9 +1,10 @@
 // The screens people have: large and special mode fill the work area of the monitor that holds
-// the tank (beside a panel, on either of two monitors, whichever is primary), and on a scaled
-// screen every place stays in twips (pocket mode at the tank window's corner, the way back, the
-// status window beside the tank window).
+// the tank (beside a panel, on either of two monitors with a panel each, whichever is primary), and
+// on a scaled screen every place stays in twips (pocket mode at the tank window's corner, the way
+// back, the status window beside the tank window).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -154,6 +155,16 @@ struct MonitorCase {
 
 const std::vector<ScreenRect> kTwoMonitors{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}};
 
+// A panel on each monitor, along its own part of the screen's edge: the left monitor's at its
+// bottom, the right one's at its top, and the work area each leaves on its monitor.
+struct MonitorPanel {
+    const char* edge;
+    int thickness;
+    ScreenRect workArea;
+};
+const MonitorPanel kMonitorPanels[] = {{"bottom", 30, {0, 0, 1920, 1050}},
+                                       {"top", 40, {1920, 40, 1920, 1040}}};
+
 class TwoMonitors : public ::testing::TestWithParam<MonitorCase> {
   protected:
     void SetUp() override {
@@ -162,18 +173,38 @@ class TwoMonitors : public ::testing::TestWithParam<MonitorCase> {
         if (!desktop->ready()) {
             GTEST_SKIP() << "no X server with two monitors here: " << desktop->whyNot();
         }
+        for (size_t i = 0; i < kTwoMonitors.size(); ++i) {
+            const ScreenRect& m = kTwoMonitors[i];
+            panels.push_back(std::make_unique<ChildProcess>(
+                POMURU_STRUT_PANEL,
+                std::vector<std::string>{kMonitorPanels[i].edge,
+                                         std::to_string(kMonitorPanels[i].thickness),
+                                         std::to_string(m.x), std::to_string(m.width)},
+                panelDir, desktop->environment()));
+            ASSERT_TRUE(panels.back()->started());
+        }
+        // Both panels shown: the manager has mapped them, and marked them as its own.
+        ASSERT_TRUE(waitUntil([&] {
+            const CommandResult found =
+                desktop->run({"xdotool", "search", "--onlyvisible", "--name", "pomuru test panel"});
+            return std::count(found.out.begin(), found.out.end(), '\n') == 2;
+        })) << "the panels did not show";
     }
+    void TearDown() override { panels.clear(); }
     std::unique_ptr<DummyMonitors> monitors;
     std::unique_ptr<XDesktop> desktop;
+    TempDir panelDir;
+    std::vector<std::unique_ptr<ChildProcess>> panels;
 };
 
-TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeOpenOnItsMonitor) {
+TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeFillTheWorkAreaOfItsMonitor) {
     const ScreenRect& on = kTwoMonitors[GetParam().tankOn];
+    const ScreenRect& area = kMonitorPanels[GetParam().tankOn].workArea;
     ProgramOnDesktop program(*desktop, specialReadyTank());
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(settledOuter(program, kTankWindow));
     program.moveWindow(kTankWindow, on.x + 400, on.y + 200);
-    const auto moved = settledOuter(program, kTankWindow, cornerNear(on.x + 399, on.y + 179, 30));
+    const auto moved = settledOuter(program, kTankWindow, cornerNear(on.x + 399, on.y + 179, 50));
     ASSERT_TRUE(moved && inside(*moved, on))
         << "the tank window is not on the monitor at " << on.x << ": " << describe(moved);
 
@@ -183,11 +214,12 @@ TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeOpenOnItsMonitor) {
         << "pocket mode: " << describe(pocket) << ", the tank window stood at " << describe(moved);
     leaveMiniMode(program);
 
-    expectModesFill(program, on);
+    expectModesFill(program, area);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monitors, TwoMonitors,
-                         ::testing::Values(MonitorCase{"PrimaryLeftTankRight", 0, 1},
+                         ::testing::Values(MonitorCase{"PrimaryLeftTankLeft", 0, 0},
+                                           MonitorCase{"PrimaryLeftTankRight", 0, 1},
                                            MonitorCase{"PrimaryRightTankLeft", 1, 0},
                                            MonitorCase{"PrimaryRightTankRight", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -83,9 +83,10 @@ QMargins logicalMargins(const uint32_t* device, qreal ratio) {
     return QMargins(scaled(device[0]), scaled(device[2]), scaled(device[1]), scaled(device[3]));
 }
 
+// Any type: the window lists are WINDOW, the rest CARDINAL, all 32-bit values.
 xcb_get_property_cookie_t askCardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
                                        uint32_t count) {
-    return xcb_get_property(c, 0, window, name, XCB_ATOM_CARDINAL, 0, count);
+    return xcb_get_property(c, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, count);
 }
 
 // The 32-bit values of a property read with askCardinals; empty where there is none.
