@@ -317,6 +317,47 @@ TEST_F(WindowTest, PlacesReadBackAndHoldAcrossHiding) {
     window->Hide();
 }
 
+// A place the program asks for that would take the window off the work area is moved in by the
+// least amount, before the window shows and while it does.
+TEST_F(WindowTest, PlacesAreKeptInsideTheWorkArea) {
+    window->setClientSize(px(100), py(80));
+    const ScreenMetrics screen = toolkit.screen();
+    const double far = 1e9;  // where the window's far edges stand at the work area's
+    struct Case {
+        const char* name;
+        double left, top;          // asked for, past the far edges by that much for `far`
+        double keptLeft, keptTop;  // where the window stands
+    } cases[] = {
+        {"inside", px(40), py(30), px(40), py(30)},
+        {"left of the screen", px(-13), py(30), screen.Left, py(30)},
+        {"above the screen", px(40), py(-5), px(40), screen.Top},
+        {"past the right and bottom edges", px(50), py(9), far, far},
+    };
+    QWidget& widget = *qt(*window).widget();
+    // Before the window shows, and while it shows with the frame the platform gives it.
+    for (const bool shown : {false, true}) {
+        for (const Case& c : cases) {
+            const double right = screen.Left + screen.Width - window->Width();
+            const double bottom = screen.Top + screen.Height - window->Height();
+            const bool atFar = c.keptLeft == far;
+            window->setLeft(atFar ? right + c.left : c.left);
+            window->setTop(atFar ? bottom + c.top : c.top);
+            const double left = atFar ? right : c.keptLeft;
+            const double top = atFar ? bottom : c.keptTop;
+            EXPECT_DOUBLE_EQ(window->Left(), left) << c.name << (shown ? ", shown" : "");
+            EXPECT_DOUBLE_EQ(window->Top(), top) << c.name << (shown ? ", shown" : "");
+            if (shown) {
+                const QPoint kept(static_cast<int>(left / tppX), static_cast<int>(top / tppY));
+                EXPECT_TRUE(processEventsUntil([&] {
+                    return widget.frameGeometry().topLeft() == kept;
+                })) << c.name;
+            }
+        }
+        window->Show();
+    }
+    window->Hide();
+}
+
 TEST_F(WindowTest, LabelKeepsCaptionFontWrapAndVisibility) {
     Label& label =
         window->addLabel(px(8), py(8), px(60), py(17), "肥料", FontSpec{"IPAPGothic", 11.25}, true);
