@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/qt/work_area.h"
+#include "platform/work_area.h"
 
 namespace pomuru::platform {
 

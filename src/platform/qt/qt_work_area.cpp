@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_x11.h"
-#include "platform/qt/work_area.h"
+#include "platform/work_area.h"
 
 namespace pomuru::platform {
 

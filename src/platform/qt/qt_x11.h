@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "platform/qt/work_area.h"
+#include "platform/work_area.h"
 
 class QWindow;
 struct xcb_connection_t;

@@ -1,5 +1,5 @@
 // A monitor's work area from the panels' struts, and a window kept inside a work area.
-#include "platform/qt/work_area.h"
+#include "platform/work_area.h"
 
 #include <algorithm>
 
