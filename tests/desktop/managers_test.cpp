@@ -382,10 +382,8 @@ TEST_P(RestoredBesideAPanel, LiesInsideTheWorkArea) {
                         << mode.name << " mode does";
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, RestoredBesideAPanel,
-                         ::testing::Combine(::testing::ValuesIn(kRestoredModes),
-                                            ::testing::ValuesIn(allWindowManagers())),
-                         tableRowName<RestoredMode>);
+POMURU_TABLE_UNDER_EACH_MANAGER(RestoredBesideAPanel, ::testing::ValuesIn(kRestoredModes),
+                                tableRowName<RestoredMode>);
 
 using Taskbar = ManagedDesktopTest;
 

@@ -145,10 +145,8 @@ TEST_P(StatusWindowPlacement, OpensBesideTheTankWindowsCornerOnTheScreen) {
         << "the tank window stands at " << tank->x << ", " << tank->y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, StatusWindowPlacement,
-                         ::testing::Combine(::testing::ValuesIn(kTankPlaces),
-                                            ::testing::ValuesIn(allWindowManagers())),
-                         tableRowName<TankPlace>);
+POMURU_TABLE_UNDER_EACH_MANAGER(StatusWindowPlacement, ::testing::ValuesIn(kTankPlaces),
+                                tableRowName<TankPlace>);
 
 // Opened from the mini window's pop-up (設定, 世話, 状態: the third entry), the status window
 // stands beside the hidden tank window's corner, where pocket mode put the mini window.

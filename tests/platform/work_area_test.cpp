@@ -15,33 +15,26 @@ void PrintTo(const PixelRect& r, std::ostream* os) {
 
 namespace {
 
-Strut bottomPanel(int thickness, int fromX, int toX) {
+// A panel reserving `thickness` at one edge (`edge`), along the pixels first..last of it.
+Strut panel(int Strut::*edge, int Strut::*start, int Strut::*end, int thickness, int first,
+            int last) {
     Strut s;
-    s.bottom = thickness;
-    s.bottomStartX = fromX;
-    s.bottomEndX = toX;
+    s.*edge = thickness;
+    s.*start = first;
+    s.*end = last;
     return s;
+}
+Strut bottomPanel(int thickness, int fromX, int toX) {
+    return panel(&Strut::bottom, &Strut::bottomStartX, &Strut::bottomEndX, thickness, fromX, toX);
 }
 Strut topPanel(int thickness, int fromX, int toX) {
-    Strut s;
-    s.top = thickness;
-    s.topStartX = fromX;
-    s.topEndX = toX;
-    return s;
+    return panel(&Strut::top, &Strut::topStartX, &Strut::topEndX, thickness, fromX, toX);
 }
 Strut leftPanel(int thickness, int fromY, int toY) {
-    Strut s;
-    s.left = thickness;
-    s.leftStartY = fromY;
-    s.leftEndY = toY;
-    return s;
+    return panel(&Strut::left, &Strut::leftStartY, &Strut::leftEndY, thickness, fromY, toY);
 }
 Strut rightPanel(int thickness, int fromY, int toY) {
-    Strut s;
-    s.right = thickness;
-    s.rightStartY = fromY;
-    s.rightEndY = toY;
-    return s;
+    return panel(&Strut::right, &Strut::rightStartY, &Strut::rightEndY, thickness, fromY, toY);
 }
 
 constexpr PixelRect kLeftMonitor{0, 0, 1920, 1080};
