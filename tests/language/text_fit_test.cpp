@@ -19,6 +19,7 @@
 #include "platform/qt/qt_message_service.h"
 #include "support/form1_probe.h"
 #include "ui/form2.h"
+#include "ui/form4.h"
 #include "ui/frm_about.h"
 #include "ui/texts.h"
 
@@ -179,7 +180,7 @@ TEST_P(TextFit, EveryTextIsSetInTheProportionalGothic) {
     const auto faceOf = [](const QWidget& w) { return QFontInfo(w.font()).family(); };
     for (platform::Window* window :
          {ui::Form1Probe(*windows.form1).window.get(), windows.form1->form2().window.get(),
-          windows.form1->frmAbout()->window.get()}) {
+          windows.form1->frmAbout()->window.get(), windows.form1->form4().window.get()}) {
         QWidget* widget = WindowsIn::widgetOf(*window);
         int texts = 0;
         for (const QWidget* w : widget->findChildren<QWidget*>()) {
