@@ -10,6 +10,7 @@
 
 #include "model/tank_layout.h"
 #include "persist/datafile.h"
+#include "platform/file_error_words.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -73,7 +74,9 @@ void BM_StoreTankFile(benchmark::State& st) {
     for (auto _ : st) {
         platform::FileError error;
         if (!platform::replaceFileSafely(path, persist::writeTankFile(s, kHeld), error)) {
-            st.SkipWithError(error.message.c_str());
+            // The system's words are enough for a benchmark; the program's reasons are rare here.
+            const std::string why = "cannot store " + path + ": " + platform::systemReason(error);
+            st.SkipWithError(why.c_str());
             break;
         }
     }

@@ -17,9 +17,36 @@
 #include "model/tank_state.h"
 #include "model/tick.h"
 #include "persist/datafile.h"
+#include "platform/file_error_words.h"
 #include "platform/text_file.h"
 
 namespace {
+
+// pomuru-sim speaks English only, with no translation: what failed and why in its own words.
+constexpr pomuru::platform::FileErrorWords kEnglishFileErrors{
+    .reading = "cannot read %1: %2",
+    .writing = "cannot write %1: %2",
+    .replacing = "cannot replace %1: %2",
+    .keeping = "cannot keep %1: %2",
+    .keepingAs = "cannot keep %1 as %2: %3",
+    .notWritingOver = "will not overwrite %1: %2",
+    .isFolder = "it is a folder",
+    .isFifo = "it is a FIFO",
+    .isSocket = "it is a socket",
+    .isDevice = "it is a device",
+    .isBrokenLink = "it is a broken link",
+    .isNotRegular = "it is not a regular file",
+    .othersLinkToNothingYet = "it is another user's link to a file that does not exist yet",
+    .linkToNonTank = "it is a link to a file that is not a tank",
+    .readOnly = "it is read-only",
+    .rootSkipsOthersLink = "root does not follow a link that another user owns here",
+};
+
+std::string inEnglish(const pomuru::platform::FileError& error) {
+    const pomuru::platform::Sentence said =
+        pomuru::platform::fileErrorSentence(error, kEnglishFileErrors);
+    return pomuru::platform::filled(said.pattern, said.args);
+}
 
 using namespace pomuru;
 
@@ -217,7 +244,7 @@ int main(int argc, char** argv) {
     const std::optional<platform::FileHead> head =
         platform::readFileHead(options.input, persist::kTankFileHead, fileError);
     if (!head) {
-        std::fprintf(stderr, "pomuru-sim: %s\n", fileError.message.c_str());
+        std::fprintf(stderr, "pomuru-sim: %s\n", inEnglish(fileError).c_str());
         return kReadError;
     }
     const std::string_view text = head->cut ? persist::wholeValuesOf(head->bytes) : head->bytes;
@@ -263,7 +290,7 @@ int main(int argc, char** argv) {
                                      tank.held.iconsShown};
         if (!platform::replaceFileSafely(options.out, persist::writeTankFile(tank.state, held),
                                          fileError)) {
-            std::fprintf(stderr, "pomuru-sim: %s\n", fileError.message.c_str());
+            std::fprintf(stderr, "pomuru-sim: %s\n", inEnglish(fileError).c_str());
             status = kWriteError;
         }
     }

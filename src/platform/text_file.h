@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/shown_text.h"
-
 namespace pomuru::platform {
 
 // Why a file could not be read or written, in the kinds a person can do something about.
@@ -26,15 +24,40 @@ enum class FileCause {
     Other,               // only the system's own text says what
 };
 
+// What was being done when a file failed; its names come first (%1, and %2 for KeepingAs), the
+// reason last.
+enum class FileAction {
+    Reading,         // reading %1
+    Writing,         // writing %1
+    Replacing,       // replacing %1 by the new file written beside it
+    Keeping,         // keeping %1 aside
+    KeepingAs,       // keeping %1 as %2
+    NotWritingOver,  // %1 is not written over
+};
+
+// Why, where the file layer found it itself rather than the system's error number.
+enum class FileReason {
+    System,    // the system's error number says why
+    IsFolder,  // what is in the way is a folder, a FIFO, ...
+    IsFifo,
+    IsSocket,
+    IsDevice,
+    IsBrokenLink,            // a link that leads nowhere
+    IsNotRegular,            // any other kind that is not a regular file
+    OthersLinkToNothingYet,  // another user's link to a file that does not exist yet
+    LinkToNonTank,           // a link to a file that is not a tank
+    ReadOnly,                // a file without any write permission bit
+    RootSkipsOthersLink,     // root does not follow a link that another user owns there
+};
+
+// What failed and why, as data: the words are the reader's (the windows' texts in the user's
+// language, pomuru-sim's in English).
 struct FileError {
     FileCause cause = FileCause::Other;
-    // What failed and where, with the system's reason, in English: for pomuru-sim, which speaks
-    // English only.
-    std::string message;
-    std::string systemText;  // the system's own reason alone
-    // The same as a sentence in the program's own language (%1 the file, %2 the reason, or %1 the
-    // file, %2 the name it was to be kept under, %3 the reason), shown in the user's language.
-    Sentence said;
+    FileAction action = FileAction::Reading;
+    std::vector<std::string> names;
+    FileReason reason = FileReason::System;
+    int systemError = 0;  // errno, where `reason` is System
 };
 
 struct FileHead {

@@ -2,10 +2,38 @@
 // program's own words.
 #include "ui/file_failure_text.h"
 
+#include "platform/file_error_words.h"
 #include "platform/problem_log.h"
 #include "ui/texts.h"
 
 namespace pomuru::ui {
+
+namespace {
+
+constexpr platform::FileErrorWords kFileErrorWords{
+    .reading = text::kFileReading,
+    .writing = text::kFileWriting,
+    .replacing = text::kFileReplacing,
+    .keeping = text::kFileKeeping,
+    .keepingAs = text::kFileKeepingAs,
+    .notWritingOver = text::kFileNotWritingOver,
+    .isFolder = text::kFileIsFolder,
+    .isFifo = text::kFileIsFifo,
+    .isSocket = text::kFileIsSocket,
+    .isDevice = text::kFileIsDevice,
+    .isBrokenLink = text::kFileIsBrokenLink,
+    .isNotRegular = text::kFileIsNotRegular,
+    .othersLinkToNothingYet = text::kFileOthersLinkToNothingYet,
+    .linkToNonTank = text::kFileLinkToNonTank,
+    .readOnly = text::kFileReadOnly,
+    .rootSkipsOthersLink = text::kFileRootSkipsOthersLink,
+};
+
+}  // namespace
+
+platform::Sentence fileErrorSaid(const platform::FileError& error) {
+    return platform::fileErrorSentence(error, kFileErrorWords);
+}
 
 std::string failureReason(const platform::FileError& error) {
     switch (error.cause) {
@@ -28,7 +56,7 @@ std::string failureReason(const platform::FileError& error) {
         case platform::FileCause::Other:
             break;
     }
-    return error.systemText;
+    return platform::systemReason(error);
 }
 
 platform::Sentence readFailureSaid(const std::string& path, const persist::ReadFailure& failure,

@@ -11,6 +11,10 @@
 
 namespace pomuru::ui {
 
+// What failed and why, for standard error, in the program's own words (the toolkit translates
+// them).
+platform::Sentence fileErrorSaid(const platform::FileError& error);
+
 // The common causes in the program's own words; the system's text only for the rare rest.
 std::string failureReason(const platform::FileError& error);
 

@@ -46,7 +46,7 @@ void Form1::autosave() {
     if (!storeTank(error)) {
         // Said once per turn; the next turn tries again.
         platform::logProblem(
-            platform::Sentence{text::kLogNotStoredNow, {platform::worded(error.said)}});
+            platform::Sentence{text::kLogNotStoredNow, {platform::worded(fileErrorSaid(error))}});
     }
 }
 

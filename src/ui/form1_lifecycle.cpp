@@ -104,7 +104,7 @@ bool Form1::readTank(std::vector<platform::Sentence>& kept) {
     if (!head) {
         // No file is the first start, which the message box tells as it is: nothing went wrong.
         if (fileError.cause != platform::FileCause::Missing) {
-            platform::logProblem(fileError.said);
+            platform::logProblem(fileErrorSaid(fileError));
         }
         // A folder, FIFO or device in its place is no tank, nor is what a link that is not
         // followed leads to; whatever else is there is kept.
@@ -163,7 +163,7 @@ std::vector<platform::Sentence> Form1::keepUnreadableFile() {
                                    {slash == std::string::npos ? *kept : kept->substr(slash + 1)}}};
     }
     platform::logProblem(
-        platform::Sentence{text::kLogUnreadableStays, {platform::worded(error.said)}});
+        platform::Sentence{text::kLogUnreadableStays, {platform::worded(fileErrorSaid(error))}});
     unreadableFileStays_ = true;
     return {platform::Sentence{text::kNotKept, {}},
             platform::Sentence{"%1", {failureReason(error)}},
@@ -242,7 +242,7 @@ void Form1::storeAndEnd(bool someoneWatches) {
         return;
     }
     platform::logProblemToSystem(
-        platform::Sentence{text::kLogNotStored, {platform::worded(error.said)}});
+        platform::Sentence{text::kLogNotStored, {platform::worded(fileErrorSaid(error))}});
     if (someoneWatches) {
         const std::string prompt = std::string(text::kSaveFailed) + "\r" + failureReason(error);
         toolkit_.messages().MsgBox(prompt, MessageButtons::Ok);
@@ -262,7 +262,7 @@ std::optional<bool> Form1::storeWithoutToolkit() {
     tankLock_.release();
     if (!stored) {
         platform::logProblemToSystem(
-            platform::Sentence{text::kLogNotStored, {platform::worded(error.said)}});
+            platform::Sentence{text::kLogNotStored, {platform::worded(fileErrorSaid(error))}});
     }
     return stored;
 }

@@ -89,6 +89,34 @@ inline constexpr std::string_view kCauseLinkNotFollowed =
                 "ぽむるデータファイルはリンクですが、その先の水槽ではないファイルや他のユーザーのリ"
                 "ンクには書き込みません。");
 
+// What the file layer was doing when a file failed, on standard error: the file's names first
+// (%1, and %2 for keeping as), the reason last.
+inline constexpr std::string_view kFileReading = POMURU_TEXT("pomuru", "%1 を読めません: %2");
+inline constexpr std::string_view kFileWriting = POMURU_TEXT("pomuru", "%1 に書き込めません: %2");
+inline constexpr std::string_view kFileReplacing =
+    POMURU_TEXT("pomuru", "%1 を置き換えられません: %2");
+inline constexpr std::string_view kFileKeeping = POMURU_TEXT("pomuru", "%1 を残せません: %2");
+inline constexpr std::string_view kFileKeepingAs =
+    POMURU_TEXT("pomuru", "%1 を %2 として残せません: %3");
+inline constexpr std::string_view kFileNotWritingOver =
+    POMURU_TEXT("pomuru", "%1 には上書きしません: %2");
+// The file layer's own reasons, where the system's words do not say it.
+inline constexpr std::string_view kFileIsFolder = POMURU_TEXT("pomuru", "フォルダーです");
+inline constexpr std::string_view kFileIsFifo = POMURU_TEXT("pomuru", "FIFO です");
+inline constexpr std::string_view kFileIsSocket = POMURU_TEXT("pomuru", "ソケットです");
+inline constexpr std::string_view kFileIsDevice = POMURU_TEXT("pomuru", "デバイスです");
+inline constexpr std::string_view kFileIsBrokenLink =
+    POMURU_TEXT("pomuru", "どこにも繋がらないリンクです");
+inline constexpr std::string_view kFileIsNotRegular =
+    POMURU_TEXT("pomuru", "普通のファイルではありません");
+inline constexpr std::string_view kFileOthersLinkToNothingYet =
+    POMURU_TEXT("pomuru", "他のユーザーの、まだないファイルへのリンクです");
+inline constexpr std::string_view kFileLinkToNonTank =
+    POMURU_TEXT("pomuru", "水槽のファイルではないものへのリンクです");
+inline constexpr std::string_view kFileReadOnly = POMURU_TEXT("pomuru", "読み取り専用です");
+inline constexpr std::string_view kFileRootSkipsOthersLink =
+    POMURU_TEXT("pomuru", "root はここで他のユーザーのリンクをたどりません");
+
 // The items' names, by kind, as the delete question names them; empty for no kind.
 inline constexpr std::array<std::string_view, kKindsAndEmpty> kItemNames = {
     "",

@@ -151,7 +151,7 @@ TEST_P(TankLockEither, HoldsAcrossEveryReplaceOfTheFile) {
     for (int save = 0; save < 3; ++save) {
         FileError error;
         ASSERT_TRUE(platform::replaceFileSafely(tank, "tank " + std::to_string(save), error))
-            << error.message;
+            << static_cast<int>(error.reason) << " " << error.systemError;
         EXPECT_EQ(take(tank).state(), State::HeldElsewhere) << "after save " << save;
     }
     EXPECT_EQ(sortedEntries(dir.path()), std::vector<std::string>{"pomuru.dat"});

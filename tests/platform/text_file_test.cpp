@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error_words.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
 #include "unprivileged.h"
@@ -32,6 +33,17 @@ using platform::FileCause;
 using platform::FileError;
 
 using Names = std::vector<std::string>;
+
+// What failed, for a check's message: the action, the names and the reason, as the file layer
+// reports them.
+std::string told(const FileError& e) {
+    std::string said = "action " + std::to_string(static_cast<int>(e.action)) + " on";
+    for (const std::string& name : e.names) {
+        said += " " + name;
+    }
+    return said + ", reason " + std::to_string(static_cast<int>(e.reason)) + " " +
+           platform::systemReason(e);
+}
 
 // A socket file bound at `path`; the descriptor stays open for the test's life.
 class SocketFile {
@@ -127,14 +139,14 @@ TEST_P(NotAFile, IsRefusedAtOnceWhenRead) {
     }
     const auto [read, error] = reading.get();
     EXPECT_FALSE(read);
-    EXPECT_EQ(error.cause, GetParam().cause) << error.message;
-    EXPECT_NE(error.message.find(path()), std::string::npos) << error.message;
+    EXPECT_EQ(error.cause, GetParam().cause) << told(error);
+    EXPECT_EQ(error.names, Names{path()}) << told(error);
 }
 
 TEST_P(NotAFile, IsNeverReplaced) {
     FileError error;
     EXPECT_FALSE(platform::replaceFileSafely(path(), "200,0\r\n", error));
-    EXPECT_EQ(error.cause, GetParam().cause) << error.message;
+    EXPECT_EQ(error.cause, GetParam().cause) << told(error);
     EXPECT_EQ(typeOf(path()), before);
     for (const std::string& name : sortedEntries(dir.path())) {
         EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
@@ -157,7 +169,7 @@ TEST(ReadFileHead, KeepsEveryByte) {
     dir.write("pomuru.dat", bytes);
     FileError error;
     const auto head = platform::readFileHead(dir.file("pomuru.dat"), 1024, error);
-    ASSERT_TRUE(head) << error.message;
+    ASSERT_TRUE(head) << told(error);
     EXPECT_EQ(head->bytes, bytes);
     EXPECT_FALSE(head->cut);
 }
@@ -175,7 +187,7 @@ TEST(ReadFileHead, StopsAtTheLimitAndSaysSo) {
                           Case{11, bytes, false}, Case{1, "0", true}}) {
         FileError error;
         const auto head = platform::readFileHead(dir.file("pomuru.dat"), c.limit, error);
-        ASSERT_TRUE(head) << error.message;
+        ASSERT_TRUE(head) << told(error);
         EXPECT_EQ(head->bytes, c.bytes) << c.limit;
         EXPECT_EQ(head->cut, c.cut) << c.limit;
     }
@@ -195,7 +207,7 @@ TEST(ReadFileHead, ReadsOnPastTheSizeAFileTells) {
     for (const Case& c : {Case{1024 * 1024, whole, false}, Case{10, whole.substr(0, 10), true}}) {
         FileError error;
         const auto head = platform::readFileHead(path, c.limit, error);
-        ASSERT_TRUE(head) << error.message;
+        ASSERT_TRUE(head) << told(error);
         EXPECT_EQ(head->bytes, c.bytes) << c.limit;
         EXPECT_EQ(head->cut, c.cut) << c.limit;
     }
@@ -206,17 +218,17 @@ TEST(ReadFileHead, MissingFileSaysMissing) {
     FileError error;
     EXPECT_FALSE(platform::readFileHead(dir.file("pomuru.dat"), 1024, error));
     EXPECT_EQ(error.cause, FileCause::Missing);
-    EXPECT_NE(error.message.find(dir.file("pomuru.dat")), std::string::npos) << error.message;
+    EXPECT_EQ(error.names, Names{dir.file("pomuru.dat")}) << told(error);
 }
 
 TEST(ReplaceFileSafely, CreatesAndReplacesKeepingThePermissions) {
     TempDir dir;
     const std::string path = dir.file("pomuru.dat");
     FileError error;
-    ASSERT_TRUE(platform::replaceFileSafely(path, "first, and longer\r\n", error)) << error.message;
+    ASSERT_TRUE(platform::replaceFileSafely(path, "first, and longer\r\n", error)) << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), "first, and longer\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(platform::replaceFileSafely(path, "second\r\n", error)) << error.message;
+    ASSERT_TRUE(platform::replaceFileSafely(path, "second\r\n", error)) << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), "second\r\n");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -230,7 +242,7 @@ TEST(ReplaceFileSafely, ALinkToAFileStaysALinkAndItsTargetChanges) {
     fs::create_symlink("elsewhere/tank.dat", dir.path() / "pomuru.dat");
     FileError error;
     ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error))
-        << error.message;
+        << told(error);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
     EXPECT_EQ(dir.read("elsewhere/tank.dat"), "new\r\n");
     EXPECT_EQ(sortedEntries(dir.path()), (Names{"elsewhere", "pomuru.dat"}));
@@ -242,7 +254,7 @@ TEST(ReplaceFileSafely, ALinkToAFileNotYetMadeMakesIt) {
     fs::create_symlink("tank.dat", dir.path() / "pomuru.dat");
     FileError error;
     ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error))
-        << error.message;
+        << told(error);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
     EXPECT_EQ(dir.read("tank.dat"), "new\r\n");
 }
@@ -252,7 +264,7 @@ TEST(ReplaceFileSafely, MissingFolderSaysMissing) {
     FileError error;
     EXPECT_FALSE(platform::replaceFileSafely(dir.file("no/pomuru.dat"), "new\r\n", error));
     EXPECT_EQ(error.cause, FileCause::Missing);
-    EXPECT_NE(error.message.find(dir.file("no/pomuru.dat")), std::string::npos) << error.message;
+    EXPECT_EQ(error.names, Names{dir.file("no/pomuru.dat")}) << told(error);
     EXPECT_TRUE(sortedEntries(dir.path()).empty());
 }
 
@@ -291,8 +303,8 @@ TEST(ReplaceFileSafely, FailedWriteKeepsTheOldFile) {
             platform::replaceFileSafely(dir.file("pomuru.dat"), std::string(5000, '1'), error);
     }
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(error.cause, FileCause::DiskFull) << error.message;
-    EXPECT_NE(error.message.find(dir.file("pomuru.dat")), std::string::npos) << error.message;
+    EXPECT_EQ(error.cause, FileCause::DiskFull) << told(error);
+    EXPECT_EQ(error.names, Names{dir.file("pomuru.dat")}) << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), old);
     EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});  // the half-written file is gone
 }
@@ -374,7 +386,7 @@ TEST(ReplaceFileSafely, AFileWithoutWriteBitsStaysForAnyUser) {
     fs::permissions(dir.file("pomuru.dat"), fs::perms::owner_read | fs::perms::others_read);
     FileError error;
     EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error));
-    EXPECT_EQ(error.cause, FileCause::NoPermission) << error.message;
+    EXPECT_EQ(error.cause, FileCause::NoPermission) << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), "old\r\n");
     EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
 }
@@ -384,11 +396,11 @@ TEST(ReplaceFileSafely, NeverOverwritingMakesAMissingFileButLeavesOneThatIsThere
     FileError error;
     ASSERT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "new\r\n", error,
                                             platform::Overwrite::Never))
-        << error.message;
+        << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), "new\r\n");
     EXPECT_FALSE(platform::replaceFileSafely(dir.file("pomuru.dat"), "newer\r\n", error,
                                              platform::Overwrite::Never));
-    EXPECT_EQ(error.cause, FileCause::Occupied) << error.message;
+    EXPECT_EQ(error.cause, FileCause::Occupied) << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), "new\r\n");
     EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat"});
 }
@@ -419,14 +431,14 @@ TEST(ReplaceFileSafely, GoesThroughALinkOnlyToWhatTheCallerTakes) {
         FileError error;
         const bool stored = platform::replaceFileSafely(dir.file("pomuru.dat"), "tank 2\r\n", error,
                                                         platform::Overwrite::Allowed, tanksOnly);
-        EXPECT_EQ(stored, c.written) << c.name << ": " << error.message;
+        EXPECT_EQ(stored, c.written) << c.name << ": " << told(error);
         EXPECT_EQ(fs::read_symlink(dir.path() / "pomuru.dat"), dir.path() / "elsewhere/file")
             << c.name;
         if (c.written) {
             EXPECT_EQ(dir.read("elsewhere/file"), "tank 2\r\n") << c.name;
         } else {
             EXPECT_EQ(error.cause, FileCause::LinkNotFollowed) << c.name;
-            EXPECT_NE(error.message.find("not a tank"), std::string::npos) << error.message;
+            EXPECT_EQ(error.reason, platform::FileReason::LinkToNonTank) << told(error);
             EXPECT_EQ(dir.read("elsewhere/file"), c.behind) << c.name;
         }
         EXPECT_EQ(sortedEntries(dir.path() / "elsewhere"), Names{"file"}) << c.name;
@@ -438,7 +450,7 @@ TEST(ReplaceFileSafely, GoesThroughALinkOnlyToWhatTheCallerTakes) {
     FileError error;
     EXPECT_TRUE(platform::replaceFileSafely(dir.file("pomuru.dat"), "tank 2\r\n", error,
                                             platform::Overwrite::Allowed, tanksOnly))
-        << error.message;
+        << told(error);
     EXPECT_EQ(dir.read("pomuru.dat"), "tank 2\r\n");
 }
 
@@ -485,7 +497,7 @@ TEST(RootsLinks, AreFollowedOnlyWhereRootOrTheFoldersOwnerMadeThem) {
         }
         FileError error;
         const auto head = platform::readFileHead(name, 1024, error);
-        EXPECT_EQ(head.has_value(), c.followed) << c.name << ": " << error.message;
+        EXPECT_EQ(head.has_value(), c.followed) << c.name << ": " << told(error);
         if (head) {
             EXPECT_EQ(head->bytes, "tank 1\r\n") << c.name;
         } else {
@@ -494,7 +506,7 @@ TEST(RootsLinks, AreFollowedOnlyWhereRootOrTheFoldersOwnerMadeThem) {
         EXPECT_EQ(platform::keepFileAs(name, dir.file("kept"), error), c.followed) << c.name;
         EXPECT_EQ(fs::exists(dir.file("kept")), c.followed) << c.name;
         EXPECT_EQ(platform::replaceFileSafely(name, "tank 2\r\n", error), c.followed)
-            << c.name << ": " << error.message;
+            << c.name << ": " << told(error);
         EXPECT_EQ(dir.read("secret/pomuru.dat"), c.followed ? "tank 2\r\n" : "tank 1\r\n")
             << c.name;
         EXPECT_EQ(sortedEntries(dir.path() / "secret"), Names{"pomuru.dat"}) << c.name;
@@ -521,10 +533,10 @@ TEST(RootsLinks, ToNothingAreWrittenThroughOnlyWhereTheyAreRootsOwn) {
         EXPECT_EQ(platform::replaceFileSafely(dir.file("here/pomuru.dat"), "tank\r\n", error,
                                               platform::Overwrite::Allowed, anything),
                   !others)
-            << error.message;
+            << told(error);
         EXPECT_EQ(fs::exists(dir.path() / "elsewhere/made"), !others);
         if (others) {
-            EXPECT_EQ(error.cause, FileCause::LinkNotFollowed) << error.message;
+            EXPECT_EQ(error.cause, FileCause::LinkNotFollowed) << told(error);
         }
     }
 }
@@ -536,7 +548,7 @@ TEST(KeepFileAs, AFileIsMovedWholeWhateverItsSize) {
     dir.write("pomuru.dat", big);
     FileError error;
     ASSERT_TRUE(platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
-        << error.message;
+        << told(error);
     EXPECT_EQ(dir.read("pomuru.dat.broken"), big);
     EXPECT_EQ(sortedEntries(dir.path()), Names{"pomuru.dat.broken"});
 }
@@ -572,7 +584,7 @@ TEST(KeepFileAs, NeverReplacesWhatIsAtTheKeptName) {
         EXPECT_FALSE(
             platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
             << c.name;
-        EXPECT_EQ(error.cause, FileCause::Occupied) << c.name << ": " << error.message;
+        EXPECT_EQ(error.cause, FileCause::Occupied) << c.name << ": " << told(error);
         EXPECT_EQ(sortedEntries(dir.path()), before) << c.name;
         EXPECT_EQ(dir.read("pomuru.dat"), "unreadable") << c.name;
         if (fs::is_regular_file(fs::symlink_status(dir.file("pomuru.dat.broken")))) {
@@ -589,7 +601,7 @@ TEST(KeepFileAside, TakesTheDatedNameWhereThePlainOneIsTakenAndANumberAfterThat)
         dir.write("pomuru.dat", contents);
         FileError error;
         const auto name = platform::keepFileAside(dir.file("pomuru.dat"), ".broken", error);
-        ASSERT_TRUE(name) << error.message;
+        ASSERT_TRUE(name) << told(error);
         kept.push_back(fs::path(*name).filename().string());
         EXPECT_EQ(dir.read(kept.back()), contents);
     }
@@ -610,7 +622,7 @@ TEST(KeepFileAs, ALinkIsKeptAndItsTargetCopied) {
     fs::create_symlink("tank.dat", dir.path() / "pomuru.dat");
     FileError error;
     ASSERT_TRUE(platform::keepFileAs(dir.file("pomuru.dat"), dir.file("pomuru.dat.broken"), error))
-        << error.message;
+        << told(error);
     EXPECT_EQ(dir.read("pomuru.dat.broken"), contents);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "pomuru.dat"));
     EXPECT_EQ(dir.read("tank.dat"), contents);

@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/item_kinds.h"
@@ -202,7 +203,7 @@ TEST_F(Sim, UnreadableInputWritesNothing) {
     }
     const SimRun missing = runSim(dir, {"--out", "out.dat", "missing.dat"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("missing.dat"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err, "pomuru-sim: cannot read missing.dat: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.dat"));
 }
 
@@ -210,10 +211,14 @@ TEST_F(Sim, UnreadableInputWritesNothing) {
 TEST_F(Sim, InputThatIsNoFileIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(dir.file("fifo.dat").c_str(), 0644), 0);
     std::filesystem::create_directory(dir.path() / "folder.dat");
-    for (const char* name : {"fifo.dat", "folder.dat"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.dat", "pomuru-sim: cannot read fifo.dat: it is a FIFO\n"},
+        {"folder.dat", "pomuru-sim: cannot read folder.dat: it is a folder\n"},
+    };
+    for (const auto& [name, said] : cases) {
         const SimRun r = runSim(dir, {"--out", "out.dat", name}, 10);
         EXPECT_EQ(r.status, 2) << name;
-        EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+        EXPECT_EQ(r.err, said);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.dat"));
     }
 }

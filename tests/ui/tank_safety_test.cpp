@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -179,13 +181,19 @@ TEST(FailureReason, EveryCommonCauseHasJapaneseWordsAndTheRestTheSystemsText) {
          {FileCause::Missing, FileCause::NoPermission, FileCause::ReadOnlyFileSystem,
           FileCause::DiskFull, FileCause::FolderInTheWay, FileCause::NotRegularFile,
           FileCause::LinkNotFollowed}) {
-        const std::string reason = ui::failureReason({cause, "cannot write x: Oops", "Oops", {}});
+        const std::string reason = ui::failureReason(
+            {cause, platform::FileAction::Writing, {"x"}, platform::FileReason::System, EIO});
         EXPECT_GT(reason.size(), 3u) << static_cast<int>(cause);
         EXPECT_EQ(reason.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
                   std::string::npos)
             << reason;
     }
-    EXPECT_EQ(ui::failureReason({FileCause::Other, "cannot write x: Oops", "Oops", {}}), "Oops");
+    EXPECT_EQ(ui::failureReason({FileCause::Other,
+                                 platform::FileAction::Writing,
+                                 {"x"},
+                                 platform::FileReason::System,
+                                 EIO}),
+              std::strerror(EIO));
 }
 
 // What the start-up box and the end made of an unreadable tank file, seen from outside.

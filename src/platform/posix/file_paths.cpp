@@ -44,61 +44,42 @@ FileCause causeOf(int error) {
     }
 }
 
-// A kind of file that is not a regular one: as pomuru-sim says it, and as the program's own text.
-struct FileKind {
-    std::string_view english;
-    std::string_view said;
-};
-
-FileKind kindOf(mode_t mode) {
+// The kind of a file that is not a regular one.
+FileReason kindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return {"it is a folder", POMURU_TEXT("pomuru", "フォルダーです")};
+        return FileReason::IsFolder;
     }
     if (S_ISFIFO(mode)) {
-        return {"it is a FIFO", POMURU_TEXT("pomuru", "FIFO です")};
+        return FileReason::IsFifo;
     }
     if (S_ISSOCK(mode)) {
-        return {"it is a socket", POMURU_TEXT("pomuru", "ソケットです")};
+        return FileReason::IsSocket;
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return {"it is a device", POMURU_TEXT("pomuru", "デバイスです")};
+        return FileReason::IsDevice;
     }
     if (S_ISLNK(mode)) {
-        return {"it is a broken link", POMURU_TEXT("pomuru", "どこにも繋がらないリンクです")};
+        return FileReason::IsBrokenLink;
     }
-    return {"it is not a regular file", POMURU_TEXT("pomuru", "普通のファイルではありません")};
-}
-
-FileError failed(const FileAction& action, std::vector<std::string> names, FileCause cause,
-                 std::string_view english, std::string_view said) {
-    FileError e;
-    e.cause = cause;
-    e.systemText = english;
-    std::vector<std::string> englishArgs = names;
-    englishArgs.emplace_back(english);
-    e.message = filled(action.english, englishArgs);
-    names.emplace_back(said);
-    e.said = Sentence{action.said, std::move(names)};
-    return e;
+    return FileReason::IsNotRegular;
 }
 
 }  // namespace
 
-FileError systemError(const FileAction& action, const std::vector<std::string>& names, int error) {
-    const std::string reason = std::strerror(error);
-    return failed(action, names, causeOf(error), reason, reason);
+FileError systemError(FileAction action, const std::vector<std::string>& names, int error) {
+    return FileError{causeOf(error), action, names, FileReason::System, error};
 }
 
-FileError notRegular(const FileAction& action, const std::string& path, mode_t mode) {
-    const FileKind kind = kindOf(mode);
-    return failed(action, {path},
-                  S_ISDIR(mode) ? FileCause::FolderInTheWay : FileCause::NotRegularFile,
-                  kind.english, kind.said);
+FileError notRegular(FileAction action, const std::string& path, mode_t mode) {
+    return FileError{S_ISDIR(mode) ? FileCause::FolderInTheWay : FileCause::NotRegularFile,
+                     action,
+                     {path},
+                     kindOf(mode),
+                     0};
 }
 
-FileError ownError(const FileAction& action, const std::string& path, FileCause cause,
-                   std::string_view english, std::string_view said) {
-    return failed(action, {path}, cause, english, said);
+FileError ownError(FileAction action, const std::string& path, FileCause cause, FileReason reason) {
+    return FileError{cause, action, {path}, reason, 0};
 }
 
 namespace {
@@ -154,7 +135,7 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool resolveTarget(const std::string& path, const FileAction& action, Resolved& resolved,
+bool resolveTarget(const std::string& path, FileAction action, Resolved& resolved,
                    FileError& error) {
     const uid_t self = ::geteuid();
     resolved = Resolved{};
@@ -207,10 +188,8 @@ bool resolveTarget(const std::string& path, const FileAction& action, Resolved& 
             struct stat folder {};
             if (::stat(done.empty() ? "." : done.c_str(), &folder) != 0 ||
                 folder.st_uid != st.st_uid) {
-                error = failed(
-                    action, {path}, FileCause::LinkNotFollowed,
-                    "root does not follow a link that another user owns here",
-                    POMURU_TEXT("pomuru", "root はここで他のユーザーのリンクをたどりません"));
+                error = ownError(action, path, FileCause::LinkNotFollowed,
+                                 FileReason::RootSkipsOthersLink);
                 return false;
             }
         }
@@ -240,8 +219,8 @@ bool resolveTarget(const std::string& path, const FileAction& action, Resolved& 
     return false;
 }
 
-bool resolveTarget(const std::string& path, const FileAction& action, std::string& target,
-                   bool& exists, FileError& error) {
+bool resolveTarget(const std::string& path, FileAction action, std::string& target, bool& exists,
+                   FileError& error) {
     Resolved resolved;
     if (!resolveTarget(path, action, resolved, error)) {
         return false;

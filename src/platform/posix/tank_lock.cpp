@@ -158,7 +158,8 @@ TankLock TankLock::take(const std::string& dataFilePath, const char* runtimeDir)
     std::string target;
     bool exists = false;
     FileError ignored;
-    if (resolveTarget(dataFilePath, kWriting, target, exists, ignored) && target != dataFilePath) {
+    if (resolveTarget(dataFilePath, FileAction::Writing, target, exists, ignored) &&
+        target != dataFilePath) {
         folders.push_back(folderOf(target));
     }
     // Named by the folder of the file itself, which every way to this tank leads to.

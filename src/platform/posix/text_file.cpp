@@ -156,7 +156,7 @@ bool writeInPlace(const std::string& target, std::string_view contents) {
 
 // Opens a regular file for reading without waiting on FIFOs or devices, its links followed as
 // resolveTarget allows.
-int openRegular(const std::string& path, const FileAction& action, FileError& error) {
+int openRegular(const std::string& path, FileAction action, FileError& error) {
     Resolved resolved;
     if (!resolveTarget(path, action, resolved, error)) {
         return -1;
@@ -211,7 +211,7 @@ std::optional<FileHead> headOf(int fd, const std::string& path, std::size_t limi
             continue;
         }
         if (n < 0) {
-            error = systemError(kReading, {path}, errno);
+            error = systemError(FileAction::Reading, {path}, errno);
             return std::nullopt;
         }
         if (n == 0) {
@@ -234,39 +234,37 @@ bool mayWriteThrough(const std::string& path, const Resolved& resolved,
         if (resolved.linksOwn) {
             return true;
         }
-        error = ownError(kNotWritingOver, path, FileCause::LinkNotFollowed,
-                         "it is another user's link to a file that does not exist yet",
-                         POMURU_TEXT("pomuru", "他のユーザーの、まだないファイルへのリンクです"));
+        error = ownError(FileAction::NotWritingOver, path, FileCause::LinkNotFollowed,
+                         FileReason::OthersLinkToNothingYet);
         return false;
     }
     FileError unread;
-    Descriptor fd(openRegular(path, kReading, unread));
+    Descriptor fd(openRegular(path, FileAction::Reading, unread));
     const std::optional<FileHead> head =
         fd.get() < 0 ? std::nullopt : headOf(fd.get(), path, throughLinks.limit, unread);
     if (head && throughLinks.accepts(*head)) {
         return true;
     }
-    error = ownError(kNotWritingOver, path, FileCause::LinkNotFollowed,
-                     "it is a link to a file that is not a tank",
-                     POMURU_TEXT("pomuru", "水槽のファイルではないものへのリンクです"));
+    error = ownError(FileAction::NotWritingOver, path, FileCause::LinkNotFollowed,
+                     FileReason::LinkToNonTank);
     return false;
 }
 
 FileError occupied(const std::string& path) {
-    FileError e = systemError(kNotWritingOver, {path}, EEXIST);
+    FileError e = systemError(FileAction::NotWritingOver, {path}, EEXIST);
     e.cause = FileCause::Occupied;
     return e;
 }
 
 FileError readOnly(const std::string& path) {
-    return ownError(kWriting, path, FileCause::NoPermission, "it is read-only",
-                    POMURU_TEXT("pomuru", "読み取り専用です"));
+    return ownError(FileAction::Writing, path, FileCause::NoPermission,
+                    FileReason::ReadOnly);
 }
 
 }  // namespace
 
 std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit, FileError& error) {
-    Descriptor fd(openRegular(path, kReading, error));
+    Descriptor fd(openRegular(path, FileAction::Reading, error));
     if (fd.get() < 0) {
         return std::nullopt;
     }
@@ -276,7 +274,7 @@ std::optional<FileHead> readFileHead(const std::string& path, std::size_t limit,
 bool replaceFileSafely(const std::string& path, std::string_view contents, FileError& error,
                        Overwrite overwrite, const ThroughLinks& throughLinks) {
     Resolved resolved;
-    if (!resolveTarget(path, kWriting, resolved, error) ||
+    if (!resolveTarget(path, FileAction::Writing, resolved, error) ||
         !mayWriteThrough(path, resolved, throughLinks, error)) {
         return false;
     }
@@ -297,7 +295,7 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
         return false;
     }
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        error = systemError(kWriting, {path}, errno);
+        error = systemError(FileAction::Writing, {path}, errno);
         return false;
     }
     Replacement replacement;
@@ -306,17 +304,17 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
             writeInPlace(target, contents)) {
             return true;
         }
-        error = systemError(kWriting, {path}, failed);
+        error = systemError(FileAction::Writing, {path}, failed);
         return false;
     }
     if (!writeAll(replacement.fd(), contents.data(), contents.size())) {
-        error = systemError(kWriting, {path}, errno);
+        error = systemError(FileAction::Writing, {path}, errno);
         return false;
     }
     if (const int failed = replacement.commit(overwrite)) {
         error = failed == EEXIST && overwrite == Overwrite::Never
                     ? occupied(path)
-                    : systemError(kReplacing, {path}, failed);
+                    : systemError(FileAction::Replacing, {path}, failed);
         return false;
     }
     return true;
@@ -325,23 +323,23 @@ bool replaceFileSafely(const std::string& path, std::string_view contents, FileE
 bool keepFileAs(const std::string& path, const std::string& keptPath, FileError& error) {
     // Not even a folder on the way may be a link that is not followed.
     Resolved resolved;
-    if (!resolveTarget(path, kKeeping, resolved, error)) {
+    if (!resolveTarget(path, FileAction::Keeping, resolved, error)) {
         return false;
     }
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
-        error = systemError(kKeeping, {path}, errno);
+        error = systemError(FileAction::Keeping, {path}, errno);
         return false;
     }
     // Whatever is at the kept name stays: it may be an older kept tank.
     struct stat there {};
     if (::lstat(keptPath.c_str(), &there) == 0) {
-        error = systemError(kKeepingAs, {path, keptPath}, EEXIST);
+        error = systemError(FileAction::KeepingAs, {path, keptPath}, EEXIST);
         return false;
     }
     if (S_ISREG(st.st_mode)) {
         if (const int failed = renameWithoutReplacing(path, keptPath)) {
-            error = systemError(kKeepingAs, {path, keptPath}, failed);
+            error = systemError(FileAction::KeepingAs, {path, keptPath}, failed);
             return false;
         }
         syncFolder(folderOf(keptPath));
@@ -349,17 +347,17 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
     }
     // A link: its target is copied, so that the link still leads to the tank's place. The copy's
     // temporary name is the tank's own, so that the next start clears what a kill left.
-    Descriptor source(openRegular(path, kKeeping, error));
+    Descriptor source(openRegular(path, FileAction::Keeping, error));
     if (source.get() < 0) {
         return false;
     }
     if (::fstat(source.get(), &st) != 0) {
-        error = systemError(kKeeping, {path}, errno);
+        error = systemError(FileAction::Keeping, {path}, errno);
         return false;
     }
     Replacement copy;
     if (const int failed = copy.begin(keptPath, folderOf(keptPath) + "/" + nameOf(path), &st)) {
-        error = systemError(kWriting, {keptPath}, failed);
+        error = systemError(FileAction::Writing, {keptPath}, failed);
         return false;
     }
     std::string chunk(kCopyChunk, '\0');
@@ -369,19 +367,19 @@ bool keepFileAs(const std::string& path, const std::string& keptPath, FileError&
             continue;
         }
         if (n < 0) {
-            error = systemError(kReading, {path}, errno);
+            error = systemError(FileAction::Reading, {path}, errno);
             return false;
         }
         if (n == 0) {
             break;
         }
         if (!writeAll(copy.fd(), chunk.data(), static_cast<std::size_t>(n))) {
-            error = systemError(kWriting, {keptPath}, errno);
+            error = systemError(FileAction::Writing, {keptPath}, errno);
             return false;
         }
     }
     if (const int failed = copy.commit(Overwrite::Never)) {
-        error = systemError(kWriting, {keptPath}, failed);
+        error = systemError(FileAction::Writing, {keptPath}, failed);
         return false;
     }
     return true;
@@ -420,7 +418,7 @@ std::vector<std::string> removeUnfinishedReplacements(const std::string& path) {
     std::string target;
     bool exists = false;
     FileError ignored;
-    if (resolveTarget(path, kWriting, target, exists, ignored) && target != path) {
+    if (resolveTarget(path, FileAction::Writing, target, exists, ignored) && target != path) {
         places.push_back(target);
     }
     for (const std::string& place : places) {
