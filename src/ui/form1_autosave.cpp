@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/problem_log.h"
+#include "ui/file_failure_text.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
