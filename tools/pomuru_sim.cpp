@@ -211,7 +211,8 @@ class Trace {
     std::string row_;
 };
 
-// The model as the tank window's start-up leaves it after reading the file.
+// The model as the tank window's start-up leaves it after reading the file; without a mini view,
+// so with no ratio.
 struct Tank {
     TankState state;
     persist::HeldView held;
@@ -225,7 +226,6 @@ void startUp(Tank& tank, const Options& options) {
     applySpeedPreset(s, options.preset);
     s.pixelx = options.tpp;
     s.pixely = options.tpp;
-    s.ratio = kStartRatio;
     s.holditem = 0;
     const auto size = static_cast<float>(s.ballsize);
     tank.ball = ShapeBox{tank.held.ballLeft, tank.held.ballTop, size, size};

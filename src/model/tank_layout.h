@@ -41,9 +41,6 @@ inline constexpr double kFreshBallSize = 200;
 // Where the bubble waits, unseen, between rises.
 inline constexpr ShapeBox kBubbleRestBox{2400, 1320, 45, 45};
 
-// The two views' outer heights at start-up, which size the mini view's drawing.
-inline constexpr double kStartRatio = kMainViewHeight / kMiniViewSize;
-
 // The tank window's inner size in the normal view.
 inline constexpr double kTankWindowClientWidth = 4065;
 inline constexpr double kTankWindowClientHeight = 4440;

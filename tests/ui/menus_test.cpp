@@ -1,10 +1,12 @@
-// The two menu trees as they are built: captions, order, nesting, ticks, and what each item calls.
+// The two menu trees as they are built: captions, order, nesting, ticks, and what each item calls;
+// and the toolbar beside them.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/fake_tank_window.h"
 #include "ui/form2.h"
+#include "ui/texts.h"
 
 namespace pomuru::testing {
 namespace {
@@ -132,6 +134,31 @@ TEST_F(Menus, EachItemCallsItsHandler) {
         ASSERT_TRUE(item->onClick) << c.name;
         item->onClick();
         EXPECT_TRUE(c.effect()) << c.name;
+    }
+}
+
+// Eleven buttons of 375 x 345 twips in a row, each 360 on from the last: the two care buttons, the
+// item buttons in kind order, and the marker toggle 90 further right than that pitch would put it.
+TEST_F(Menus, ToolbarAsBuilt) {
+    struct Button {
+        double left;
+        std::string picture;
+    };
+    const std::vector<Button> want = {
+        {0, "hiryo.bmp"},        {360, "mizukae.bmp"},    {720, "suiryuki0.bmp"},
+        {1080, "suiryuki1.bmp"}, {1440, "suiryuki2.bmp"}, {1800, "suiryuki3.bmp"},
+        {2160, "suiryuki4.bmp"}, {2520, "suiryuki5.bmp"}, {2880, "suiryuki6.bmp"},
+        {3240, "suiryuki7.bmp"}, {3690, "suiryuon.bmp"},
+    };
+    const auto& buttons = toolkit.windowCaptioned(ui::text::kForm1Caption)->pictureButtons();
+    ASSERT_EQ(buttons.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const FakeBox& box = buttons[i]->box;
+        EXPECT_EQ(box.left, want[i].left) << want[i].picture;
+        EXPECT_EQ(box.top, 0) << want[i].picture;
+        EXPECT_EQ(box.width, 375) << want[i].picture;
+        EXPECT_EQ(box.height, 345) << want[i].picture;
+        EXPECT_EQ(buttons[i]->picture, want[i].picture);
     }
 }
 
