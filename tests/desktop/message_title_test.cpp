@@ -213,8 +213,7 @@ TEST_P(MessageTitle, TheResetQuestionShowsItsWholeTitle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, MessageTitle, ::testing::ValuesIn(allWindowManagers()),
-                         managerRowName);
+POMURU_UNDER_EACH_MANAGER(MessageTitle);
 
 }  // namespace
 }  // namespace pomuru::testing

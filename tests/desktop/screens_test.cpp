@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -89,16 +90,20 @@ void expectModesFill(const ProgramOnDesktop& program, const ScreenRect& area) {
     std::cout << "[ measured ] work area " << describe(area) << ": large mode " << describe(large);
     leaveMiniMode(program);
 
+    // 95 % of the work area wide, a little more where the frame's sides take more of the view's
+    // room than its layout leaves (xfwm4's).
     enterSpecialMode(program);
     const int width = static_cast<int>(std::lround(area.width * 0.95));
+    const auto wide = [&](const ScreenRect& r) { return r.width >= width - 2; };
     const auto special = settledOuter(program, kTankWindow, [&](const ScreenRect& r) {
-        return cornerNear(area.x, area.y, 1)(r) && std::abs(r.width - width) <= 2;
+        return cornerNear(area.x, area.y, 1)(r) && wide(r);
     });
     ASSERT_TRUE(special);
     EXPECT_TRUE(cornerNear(area.x, area.y, 1)(*special))
         << "special mode: " << describe(special) << ", work area " << describe(area);
     std::cout << ", special mode " << describe(special) << "\n";
-    EXPECT_NEAR(special->width, width, 2) << "special mode is not 95 % of the work area wide";
+    EXPECT_TRUE(wide(*special)) << "special mode is narrower than 95 % of the work area: "
+                                << describe(special);
     EXPECT_TRUE(inside(*special, area))
         << "special mode: " << describe(special) << ", work area " << describe(area);
 }
@@ -165,11 +170,13 @@ struct MonitorPanel {
 const MonitorPanel kMonitorPanels[] = {{"bottom", 30, {0, 0, 1920, 1050}},
                                        {"top", 40, {1920, 40, 1920, 1040}}};
 
-class TwoMonitors : public ::testing::TestWithParam<MonitorCase> {
+class TwoMonitors : public ::testing::TestWithParam<std::tuple<MonitorCase, WindowManager>> {
   protected:
+    const MonitorCase& layout() const { return std::get<MonitorCase>(GetParam()); }
     void SetUp() override {
-        monitors = std::make_unique<DummyMonitors>(kTwoMonitors, GetParam().primary);
-        desktop = std::make_unique<XDesktop>(monitors->server());
+        monitors = std::make_unique<DummyMonitors>(kTwoMonitors, layout().primary);
+        desktop =
+            std::make_unique<XDesktop>(monitors->server(), std::get<WindowManager>(GetParam()));
         if (!desktop->ready()) {
             GTEST_SKIP() << "no X server with two monitors here: " << desktop->whyNot();
         }
@@ -198,8 +205,8 @@ class TwoMonitors : public ::testing::TestWithParam<MonitorCase> {
 };
 
 TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeFillTheWorkAreaOfItsMonitor) {
-    const ScreenRect& on = kTwoMonitors[GetParam().tankOn];
-    const ScreenRect& area = kMonitorPanels[GetParam().tankOn].workArea;
+    const ScreenRect& on = kTwoMonitors[layout().tankOn];
+    const ScreenRect& area = kMonitorPanels[layout().tankOn].workArea;
     ProgramOnDesktop program(*desktop, specialReadyTank());
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(settledOuter(program, kTankWindow));
@@ -217,12 +224,31 @@ TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeFillTheWorkAreaOfItsM
     expectModesFill(program, area);
 }
 
+const MonitorCase kMonitorCases[] = {{"PrimaryLeftTankLeft", 0, 0},
+                                     {"PrimaryLeftTankRight", 0, 1},
+                                     {"PrimaryRightTankLeft", 1, 0},
+                                     {"PrimaryRightTankRight", 1, 1}};
+
+// Every test run takes the layouts under openbox; the other eight managers are for measuring.
+std::vector<WindowManager> managersBesideOpenbox() {
+    std::vector<WindowManager> others;
+    for (const auto* managers : {&allWindowManagers(), &moreWindowManagers()}) {
+        std::copy_if(managers->begin(), managers->end(), std::back_inserter(others),
+                     [](WindowManager m) { return m != WindowManager::Openbox; });
+    }
+    return others;
+}
+
 INSTANTIATE_TEST_SUITE_P(Monitors, TwoMonitors,
-                         ::testing::Values(MonitorCase{"PrimaryLeftTankLeft", 0, 0},
-                                           MonitorCase{"PrimaryLeftTankRight", 0, 1},
-                                           MonitorCase{"PrimaryRightTankLeft", 1, 0},
-                                           MonitorCase{"PrimaryRightTankRight", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(kMonitorCases),
+                                            ::testing::Values(WindowManager::Openbox)),
+                         [](const auto& info) {
+                             return std::string(std::get<MonitorCase>(info.param).name);
+                         });
+INSTANTIATE_TEST_SUITE_P(MoreManagers, TwoMonitors,
+                         ::testing::Combine(::testing::ValuesIn(kMonitorCases),
+                                            ::testing::ValuesIn(managersBesideOpenbox())),
+                         tableRowName<MonitorCase>);
 
 // --- Scaled screens ---
 

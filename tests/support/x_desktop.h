@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ const std::vector<WindowManager>& moreWindowManagers();
 // "openbox", "mutter", "kwin_x11", "xfwm4", "marco", ...: the program's name, also fit for a
 // test's name.
 std::string managerName(WindowManager manager);
+// Test rows print a manager by its name.
+inline void PrintTo(WindowManager manager, std::ostream* os) {
+    *os << managerName(manager);
+}
 
 class XDesktop;
 
