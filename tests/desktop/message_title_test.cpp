@@ -213,7 +213,10 @@ TEST_P(MessageTitle, TheResetQuestionShowsItsWholeTitle) {
     }
 }
 
-POMURU_UNDER_EACH_MANAGER(MessageTitle);
+// Under the common desktops' managers only: under marco and icewm the title drawn on a window of
+// the test's own, which each box's is compared with, is not found.
+INSTANTIATE_TEST_SUITE_P(Managers, MessageTitle, ::testing::ValuesIn(allWindowManagers()),
+                         managerRowName);
 
 }  // namespace
 }  // namespace pomuru::testing
