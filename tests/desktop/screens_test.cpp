@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -204,9 +205,33 @@ class TwoMonitors : public ::testing::TestWithParam<std::tuple<MonitorCase, Wind
     std::vector<std::unique_ptr<ChildProcess>> panels;
 };
 
+// The work area less the manager's own taskbar where it stands at the area's bottom: icewm's
+// lies on the primary monitor, in a frame of its own.
+ScreenRect lessTheManagersTaskbar(const XDesktop& desktop, ScreenRect area) {
+    const CommandResult found =
+        desktop.run({"xdotool", "search", "--onlyvisible", "--class", "^TaskBar$"});
+    std::istringstream ids(found.out);
+    for (std::string id; std::getline(ids, id);) {
+        const CommandResult shell = desktop.run({"xdotool", "getwindowgeometry", "--shell", id});
+        std::map<std::string, int> g;
+        std::istringstream lines(shell.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto eq = line.find('='); eq != std::string::npos) {
+                g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+            }
+        }
+        const bool onThisMonitor = g["X"] >= area.x && g["X"] < area.x + area.width;
+        if (onThisMonitor && g["Y"] > area.y && g["Y"] < area.y + area.height) {
+            area.height = g["Y"] - area.y;
+        }
+    }
+    return area;
+}
+
 TEST_P(TwoMonitors, PocketFollowsTheTankLargeAndSpecialModeFillTheWorkAreaOfItsMonitor) {
     const ScreenRect& on = kTwoMonitors[layout().tankOn];
-    const ScreenRect& area = kMonitorPanels[layout().tankOn].workArea;
+    const ScreenRect area =
+        lessTheManagersTaskbar(*desktop, kMonitorPanels[layout().tankOn].workArea);
     ProgramOnDesktop program(*desktop, specialReadyTank());
     ASSERT_TRUE(program.window(kTankWindow));
     ASSERT_TRUE(settledOuter(program, kTankWindow));

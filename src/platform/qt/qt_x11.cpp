@@ -171,6 +171,69 @@ std::optional<QPoint> mappedFramePosition(const QWindow& window) {
     return client - QPoint(frame.left(), frame.top());
 }
 
+namespace {
+
+// icewm's taskbar lies three levels below the root: a frame, the taskbar's own frame, the taskbar.
+constexpr int kPanelFrameDepth = 3;
+
+// The windows below `top` down to `depth` levels, a level at a time: each level's requests go out
+// together, so the walk waits on the server once per level.
+std::vector<xcb_window_t> windowsBelow(xcb_connection_t* c, xcb_window_t top, int depth) {
+    std::vector<xcb_window_t> found;
+    std::vector<xcb_window_t> level{top};
+    for (int d = 0; d < depth && !level.empty(); ++d) {
+        std::vector<xcb_query_tree_cookie_t> asked;
+        asked.reserve(level.size());
+        for (const xcb_window_t w : level) {
+            asked.push_back(xcb_query_tree(c, w));
+        }
+        std::vector<xcb_window_t> next;
+        for (const xcb_query_tree_cookie_t cookie : asked) {
+            if (const auto tree = owned(xcb_query_tree_reply(c, cookie, nullptr))) {
+                const xcb_window_t* children = xcb_query_tree_children(tree.get());
+                next.insert(next.end(), children,
+                            children + xcb_query_tree_children_length(tree.get()));
+            }
+        }
+        found.insert(found.end(), next.begin(), next.end());
+        level = std::move(next);
+    }
+    return found;
+}
+
+// A strut that gives no extent along its edge reserves that edge only where its panel stands:
+// on two monitors, a taskbar on one of them (icewm's) leaves the other monitor's edge free.
+void limitToThePanels(xcb_connection_t* c, xcb_window_t root,
+                      const std::vector<xcb_window_t>& panels, std::vector<Strut>& struts) {
+    struct Asked {
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t at;
+    };
+    std::vector<Asked> asked;
+    asked.reserve(panels.size());
+    for (const xcb_window_t w : panels) {
+        asked.push_back({xcb_get_geometry(c, w), xcb_translate_coordinates(c, w, root, 0, 0)});
+    }
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const auto geometry = owned(xcb_get_geometry_reply(c, asked[i].geometry, nullptr));
+        const auto at = owned(xcb_translate_coordinates_reply(c, asked[i].at, nullptr));
+        if (!geometry || !at || geometry->width == 0 || geometry->height == 0) {
+            continue;  // where the panel cannot be read, its strut keeps the whole edge
+        }
+        Strut& s = struts[i];
+        const int firstX = at->dst_x;
+        const int lastX = at->dst_x + geometry->width - 1;
+        const int firstY = at->dst_y;
+        const int lastY = at->dst_y + geometry->height - 1;
+        s.leftStartY = s.rightStartY = firstY;
+        s.leftEndY = s.rightEndY = lastY;
+        s.topStartX = s.bottomStartX = firstX;
+        s.topEndX = s.bottomEndX = lastX;
+    }
+}
+
+}  // namespace
+
 std::optional<Reservations> reservations() {
     xcb_connection_t* c = connection();
     if (c == nullptr) {
@@ -180,20 +243,17 @@ std::optional<Reservations> reservations() {
     const xcb_window_t root = screen->root;
     const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
     const xcb_atom_t whole = atom(c, "_NET_WM_STRUT");
-    // Panels are managed windows, and some managers put a panel in a frame of their own: the
-    // manager's list of windows and the screen's own top-level windows between them hold them all.
+    // Panels are managed windows, and some managers put a panel in a frame of their own, or
+    // (icewm's taskbar) in a frame within a frame, and leave it off their list of windows: the
+    // manager's list and the screen's windows down to the depth of such frames hold them all.
     const auto listCookie = askCardinals(c, root, atom(c, "_NET_CLIENT_LIST"), 4096);
     const auto desktopCookie = askCardinals(c, root, atom(c, "_NET_CURRENT_DESKTOP"), 1);
-    const auto treeCookie = xcb_query_tree(c, root);
     std::vector<xcb_window_t> windows;
     for (const uint32_t w : cardinals(c, listCookie)) {
         windows.push_back(w);
     }
-    if (const auto tree = owned(xcb_query_tree_reply(c, treeCookie, nullptr))) {
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        windows.insert(windows.end(), children,
-                       children + xcb_query_tree_children_length(tree.get()));
-    }
+    const std::vector<xcb_window_t> framed = windowsBelow(c, root, kPanelFrameDepth);
+    windows.insert(windows.end(), framed.begin(), framed.end());
     std::sort(windows.begin(), windows.end());
     windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
 
@@ -217,20 +277,25 @@ std::optional<Reservations> reservations() {
     Reservations found;
     found.screenWidth = screen->width_in_pixels;
     found.screenHeight = screen->height_in_pixels;
-    for (const Asked& a : asked) {
+    std::vector<xcb_window_t> edgeLong;  // panels that give no extent of their own
+    std::vector<Strut> edgeLongStruts;
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const Asked& a = asked[i];
         const auto attributes = owned(xcb_get_window_attributes_reply(c, a.attributes, nullptr));
-        std::vector<uint32_t> strut = cardinals(c, a.partial);
+        const std::vector<uint32_t> strut = cardinals(c, a.partial);
         const std::vector<uint32_t> old = cardinals(c, a.whole);
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
             continue;  // a hidden panel reserves nothing
         }
-        if (strut.size() < 12) {
-            strut = old;
-        }
-        if (strut.size() >= 4) {
+        if (strut.size() >= 12) {
             found.struts.push_back(strutFrom(strut));
+        } else if (old.size() >= 4) {
+            edgeLongStruts.push_back(strutFrom(old));
+            edgeLong.push_back(windows[i]);
         }
     }
+    limitToThePanels(c, root, edgeLong, edgeLongStruts);
+    found.struts.insert(found.struts.end(), edgeLongStruts.begin(), edgeLongStruts.end());
     const std::vector<uint32_t> areas = cardinals(c, areasCookie);
     for (size_t i = 0; i + 4 <= areas.size(); i += 4) {
         found.publishedAreas.push_back(PixelRect{asInt(areas[i]), asInt(areas[i + 1]),
