@@ -15,9 +15,17 @@ namespace pomuru::platform {
 
 enum class SurfaceBorder {
     None,
-    // Two pixels each side: a grey and a dark ring above and left, light ones below and right.
+    // kSunkenBorderPixels each side: a grey and a dark ring above and left, light ones below and
+    // right.
     Sunken,
 };
+
+inline constexpr int kSunkenBorderPixels = 2;
+
+// The pixels a surface's border takes on each side.
+constexpr int borderPixels(SurfaceBorder border) {
+    return border == SurfaceBorder::Sunken ? kSunkenBorderPixels : 0;
+}
 
 struct SurfaceStyle {
     Rgb backColour = kButtonFace;

@@ -6,6 +6,7 @@
 #include "model/speed_presets.h"
 #include "model/tank_layout.h"
 #include "model/view_mode.h"
+#include "platform/surface.h"
 #include "render/tank_look.h"
 #include "ui/display_menu.h"
 #include "ui/form1.h"
@@ -16,6 +17,9 @@
 #include "ui/texts.h"
 
 namespace pomuru::ui {
+
+// The layout's inner sizes count the views' border as wide as the toolkit draws it.
+static_assert(kViewBorderPixels == platform::kSunkenBorderPixels);
 
 using platform::RGB;
 

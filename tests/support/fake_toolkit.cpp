@@ -104,13 +104,13 @@ void FakeSurface::describe(std::string_view name, std::string_view description) 
     said = {std::string(name), std::string(description)};
 }
 
-// A sunken border takes two pixels each side.
+// The border takes its pixels on both sides.
 double FakeSurface::ScaleWidth() const {
-    const double border = style.border == platform::SurfaceBorder::Sunken ? 4 : 0;
+    const double border = 2 * platform::borderPixels(style.border);
     return std::max(width_ - border * kit_.screen().TwipsPerPixelX, 0.0);
 }
 double FakeSurface::ScaleHeight() const {
-    const double border = style.border == platform::SurfaceBorder::Sunken ? 4 : 0;
+    const double border = 2 * platform::borderPixels(style.border);
     return std::max(height_ - border * kit_.screen().TwipsPerPixelY, 0.0);
 }
 

@@ -22,7 +22,6 @@ namespace pomuru::platform {
 
 namespace {
 
-constexpr int kSunkenBorder = 2;
 // A view of this many device pixels or more is held in memory the X server shares.
 constexpr int kSharedImagePixels = 256 * 1024;
 // Enough paint events for a test to look at, without growing for the whole run.
@@ -88,7 +87,7 @@ QPaintEngine* QtSurface::paintEngine() const {
 QtSurface::~QtSurface() = default;
 
 int QtSurface::borderWidth() const {
-    return style_.border == SurfaceBorder::Sunken ? kSunkenBorder : 0;
+    return borderPixels(style_.border);
 }
 
 QSize QtSurface::drawingSize() const {
