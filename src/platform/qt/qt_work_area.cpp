@@ -1,6 +1,7 @@
 // A monitor's work area from Qt's available geometry and, on X11, the panels' struts.
 #include "platform/qt/qt_work_area.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
 
@@ -33,6 +34,12 @@ QRect workAreaOf(const QScreen& screen) {
     const int right = corner.x() + inwards(area.right() - corner.x(), false);
     const int bottom = corner.y() + inwards(area.bottom() - corner.y(), false);
     const QRect free(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    // With one monitor Qt's available geometry is the manager's own work area, which also counts
+    // a panel no strut names. With several it is no monitor's: the whole monitor, or for a while
+    // the manager's one rectangle over all of them, which takes one monitor's panel from another.
+    if (QGuiApplication::screens().size() > 1) {
+        return free.isEmpty() ? available : free;
+    }
     const QRect both = free & available;
     return both.isEmpty() ? available : both;
 }
