@@ -110,14 +110,15 @@ TEST_P(Placement, FirstSpecialPocketEntryPutsTheMiniWindowAtTheMovedTankWindowsC
 
 POMURU_UNDER_EACH_MANAGER(Placement);
 
-// The tank window's outer rectangle once drawn and moved by the user to about (x, y).
+// The tank window's outer rectangle once drawn and moved by the user to about (x, y), read from its
+// place (see placedOuter).
 std::optional<ScreenRect> movedTankWindow(const ProgramOnDesktop& program, int x = 150,
                                           int y = 90) {
     if (!program.waitUntilDrawn()) {
         return std::nullopt;
     }
     program.moveWindow(kTankWindow, x, y);
-    return shownOuter(program, kTankWindow);
+    return placedOuter(program, kTankWindow);
 }
 
 // Where the user leaves the tank window before opening the status window.
